@@ -1,0 +1,19 @@
+-- Rights of the ERP users, over every object the earlier scripts made.
+-- Runs last, so objects added by any script are covered.
+do $$
+declare
+  s name;
+begin
+  for s in select nspname from pg_namespace
+            where nspname not like 'pg\_%' and nspname <> 'information_schema'
+  loop
+    execute format('grant usage on schema %I to kavra_user', s);
+    execute format('grant select, insert, update, delete on all tables in schema %I to kavra_user', s);
+    execute format('grant usage, select, update on all sequences in schema %I to kavra_user', s);
+    execute format('grant execute on all functions in schema %I to kavra_user', s);
+  end loop;
+end
+$$;
+
+-- Companies and configuration are read-only for the users.
+revoke insert, update, delete on kavra_fis.empresa, kavra.config_kavra, kavra.usuario_empresa from kavra_user;

@@ -1,0 +1,32 @@
+#include "module/TDataModule_Library.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/SqlErrors.h"
+
+#include <QSqlQuery>
+
+TDataModule_Library *DataModule_Library = nullptr;
+
+TDataModule_Library::TDataModule_Library(QObject *owner) : QObject(owner)
+{
+    setObjectName(QStringLiteral("DataModule_Library"));
+    DataModuleCreate();
+}
+
+void TDataModule_Library::DataModuleCreate()
+{
+}
+
+void TDataModule_Library::setActiveLanguage(int language)
+{
+    m_language = (language >= 1 && language <= 3) ? language : 1;
+}
+
+void TDataModule_Library::SetEmpresa(double empresa)
+{
+    QSqlQuery q(Database1.connection());
+    q.prepare(QStringLiteral("select pkg_kavra.set_empresa(:empresa)"));
+    q.bindValue(QStringLiteral(":empresa"), empresa);
+    if (!q.exec())
+        db::throwSqlError(q.lastError(), q.lastQuery());
+}

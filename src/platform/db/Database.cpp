@@ -1,0 +1,128 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/SqlErrors.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QVariant>
+
+#include <libpq-fe.h>
+
+namespace db {
+
+namespace {
+QHash<QString, Database *> &registry()
+{
+    static QHash<QString, Database *> r;
+    return r;
+}
+} // namespace
+
+Database::Database(const QString &databaseName) : m_databaseName(databaseName)
+{
+    registry().insert(databaseName.toUpper(), this);
+}
+
+Database::~Database()
+{
+    auto &r = registry();
+    auto it = r.find(m_databaseName.toUpper());
+    if (it != r.end() && it.value() == this)
+        r.erase(it);
+}
+
+Database *Database::find(const QString &databaseName)
+{
+    return registry().value(databaseName.toUpper(), nullptr);
+}
+
+void Database::adoptHandle(const QString &connectionName)
+{
+    m_connectionName = connectionName;
+}
+
+bool Database::connected() const
+{
+    return !m_connectionName.isEmpty() && QSqlDatabase::contains(m_connectionName)
+           && QSqlDatabase::database(m_connectionName, false).isOpen();
+}
+
+QSqlDatabase Database::connection() const
+{
+    if (m_connectionName.isEmpty())
+        throw Error(QStringLiteral("Database %1: no connection adopted").arg(m_databaseName));
+    if (!QSqlDatabase::contains(m_connectionName))
+        throw Error(QStringLiteral("Database %1: the connection %2 does not exist").arg(m_databaseName, m_connectionName));
+    // Never open here: the host owns the connection.
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    if (!db.isOpen())
+        throw Error(QStringLiteral("Database %1: the connection %2 is not open").arg(m_databaseName, m_connectionName));
+    return db;
+}
+
+void Database::setParams(const QStringList &params)
+{
+    if (!m_connectionName.isEmpty())
+        throw Error(QStringLiteral("Database %1: the parameters cannot change while a handle is held").arg(m_databaseName));
+    m_params = params;
+}
+
+void Database::setParamsText(const QString &text)
+{
+    setParams(text.split(QLatin1Char('\n'), Qt::SkipEmptyParts).replaceInStrings(QStringLiteral("\r"), QString()));
+}
+
+QString Database::paramValue(const QString &name) const
+{
+    for (const QString &line : m_params) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq >= 0 && line.left(eq).compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1);
+    }
+    return QString();
+}
+
+void Database::startTransaction()
+{
+    QSqlDatabase db = connection();
+    if (inTransaction())
+        throw Error(QStringLiteral("Database %1: a transaction is already active").arg(m_databaseName));
+    if (!db.transaction())
+        throwSqlError(db.lastError(), QStringLiteral("BEGIN"));
+}
+
+void Database::commit()
+{
+    QSqlDatabase db = connection();
+    if (!db.commit())
+        throwSqlError(db.lastError(), QStringLiteral("COMMIT"));
+}
+
+void Database::rollback()
+{
+    QSqlDatabase db = connection();
+    if (!db.rollback())
+        throwSqlError(db.lastError(), QStringLiteral("ROLLBACK"));
+}
+
+bool Database::inTransaction() const
+{
+    QSqlDatabase db = connection();
+    const QVariant h = db.driver()->handle();
+    if (qstrcmp(h.typeName(), "PGconn*") != 0)
+        return false;
+    auto *conn = *static_cast<PGconn *const *>(h.data());
+    const PGTransactionStatusType status = PQtransactionStatus(conn);
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
+}
+
+Database &Data_Base()
+{
+    Database *d = Database::find(dataBaseAlias());
+    if (!d)
+        throw Error(QStringLiteral("The database alias Data_Base does not exist"));
+    return *d;
+}
+
+} // namespace db

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+// A fresh copy of the ERP template database for one test case, on the private
+// server, dropped again when the object goes.
+class TestDatabase {
+public:
+    TestDatabase();
+    ~TestDatabase();
+    TestDatabase(const TestDatabase &) = delete;
+    TestDatabase &operator=(const TestDatabase &) = delete;
+
+    QString name() const { return m_name; }
+
+    // Opens a connection to the copy as an ERP user, the way the host does,
+    // under the given Qt connection name. The password is the demo setting.
+    QSqlDatabase connect(const QString &user = QStringLiteral("APROVADOR"),
+                         const QString &connectionName = QStringLiteral("kavra_host"));
+    // Closes and removes a connection opened with connect().
+    static void disconnect(const QString &connectionName = QStringLiteral("kavra_host"));
+
+    // Runs a statement on the copy as the database administrator.
+    void execAdmin(const QString &sql);
+    // First column of the first row of a query run as the administrator.
+    QVariant valueAdmin(const QString &sql);
+
+    // Where the private server is, as the host's settings say it.
+    static QString host();
+    static int port();
+    // A demo setting of erp/demo.conf (the demo passwords).
+    static QString demoSetting(const QString &key);
+    static QString demoPassword(const QString &user);
+
+private:
+    QSqlDatabase admin();
+    QString m_name;
+    QString m_adminConnection;
+};
