@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and the sanitizers (in build-fuzz/, or
+# KAVRA_FUZZ_BUILD_DIR) and runs one of them for a bounded time.
+#   scripts/fuzz.sh TARGET [SECONDS]
+set -euo pipefail
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${KAVRA_FUZZ_BUILD_DIR:-$repo/build-fuzz}
+target=${1:?usage: fuzz.sh TARGET [SECONDS]}
+seconds=${2:-20}
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  CC=clang CXX=clang++ cmake -S "$repo/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+fi
+# Two build folders must not build the same targets at once.
+mkdir -p "$build"
+exec 9>"$build/.lock"
+flock 9
+cmake --build "$build" --target "$target" -- --no-print-directory >/dev/null
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+[ -d "$repo/fuzz/corpus/$target" ] && cp -r "$repo/fuzz/corpus/$target/." "$corpus/"
+"$build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$corpus" 2>&1 | tail -n 15
