@@ -1,25 +1,22 @@
 #include "common/CarregaParametrosSessao.h"
 
-#include "platform/db/Database.h"
-#include "platform/db/SqlErrors.h"
+#include "platform/db/TempQuery.h"
 
-#include <QSqlQuery>
 #include <QStringList>
 
 QString CarregaParametrosSessao()
 {
-    QSqlQuery q(db::Data_Base().connection());
-    q.prepare(QStringLiteral("select * from kavra.kavra_session where name like '*BDE*%' order by n_value"));
-    if (!q.exec())
-        db::throwSqlError(q.lastError(), q.lastQuery());
+    db::TempQuery q(QStringLiteral("select * from kavra.kavra_session where name like '*BDE*%' order by n_value"));
+    q.open();
     QStringList lines;
-    while (q.next()) {
-        QString name = q.value(QStringLiteral("name")).toString();
+    while (!q.eof()) {
+        QString name = q.fieldByName(QStringLiteral("NAME")).asString();
         name.remove(QStringLiteral("*BDE*"), Qt::CaseSensitive);
-        lines << name + QLatin1Char('=') + q.value(QStringLiteral("c_value")).toString();
+        lines << name + QLatin1Char('=') + q.fieldByName(QStringLiteral("C_VALUE")).asString();
+        q.next();
     }
-    q.prepare(QStringLiteral("delete from kavra.kavra_session where name like '*BDE*%'"));
-    if (!q.exec())
-        db::throwSqlError(q.lastError(), q.lastQuery());
+    q.close();
+    q.setSql(QStringLiteral("delete from kavra.kavra_session where name like '*BDE*%'"));
+    q.execSql();
     return lines.join(QLatin1Char('\n'));
 }

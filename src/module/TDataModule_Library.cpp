@@ -1,9 +1,6 @@
 #include "module/TDataModule_Library.h"
 
-#include "platform/db/DatabaseError.h"
-#include "platform/db/SqlErrors.h"
-
-#include <QSqlQuery>
+#include "platform/db/TempQuery.h"
 
 TDataModule_Library *DataModule_Library = nullptr;
 
@@ -24,9 +21,7 @@ void TDataModule_Library::setActiveLanguage(int language)
 
 void TDataModule_Library::SetEmpresa(double empresa)
 {
-    QSqlQuery q(Database1.connection());
-    q.prepare(QStringLiteral("select pkg_kavra.set_empresa(:empresa)"));
-    q.bindValue(QStringLiteral(":empresa"), empresa);
-    if (!q.exec())
-        db::throwSqlError(q.lastError(), q.lastQuery());
+    db::TempQuery q(QStringLiteral("select pkg_kavra.set_empresa(:empresa)"));
+    q.paramByName(QStringLiteral("empresa")).setAsFloat(empresa);
+    q.execSql();
 }

@@ -1,7 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/DatabaseError.h"
-#include "platform/db/SqlErrors.h"
+#include "platform/db/PgStatement.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -85,35 +85,33 @@ QString Database::paramValue(const QString &name) const
 
 void Database::startTransaction()
 {
-    QSqlDatabase db = connection();
     if (inTransaction())
         throw Error(QStringLiteral("Database %1: a transaction is already active").arg(m_databaseName));
-    if (!db.transaction())
-        throwSqlError(db.lastError(), QStringLiteral("BEGIN"));
+    executeStatement(*this, QStringLiteral("begin"), {});
 }
 
 void Database::commit()
 {
-    QSqlDatabase db = connection();
-    if (!db.commit())
-        throwSqlError(db.lastError(), QStringLiteral("COMMIT"));
+    executeStatement(*this, QStringLiteral("commit"), {});
 }
 
 void Database::rollback()
 {
+    executeStatement(*this, QStringLiteral("rollback"), {});
+}
+
+PGconn *Database::pgConnection() const
+{
     QSqlDatabase db = connection();
-    if (!db.rollback())
-        throwSqlError(db.lastError(), QStringLiteral("ROLLBACK"));
+    const QVariant h = db.driver()->handle();
+    if (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0)
+        throw Error(QStringLiteral("Database %1: the connection %2 is not a PostgreSQL connection").arg(m_databaseName, m_connectionName));
+    return *static_cast<PGconn *const *>(h.data());
 }
 
 bool Database::inTransaction() const
 {
-    QSqlDatabase db = connection();
-    const QVariant h = db.driver()->handle();
-    if (qstrcmp(h.typeName(), "PGconn*") != 0)
-        return false;
-    auto *conn = *static_cast<PGconn *const *>(h.data());
-    const PGTransactionStatusType status = PQtransactionStatus(conn);
+    const PGTransactionStatusType status = PQtransactionStatus(pgConnection());
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
 }
 

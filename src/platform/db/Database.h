@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+struct pg_conn;
+
 namespace db {
 
 // A database component: an alias that the module's datasets name, which adopts
@@ -28,6 +30,8 @@ public:
     bool connected() const;
     // The adopted connection; throws when there is none.
     QSqlDatabase connection() const;
+    // The libpq connection under the adopted Qt connection (the same session).
+    pg_conn *pgConnection() const;
 
     // The parameter list; it can be replaced only while no handle is held.
     QStringList params() const { return m_params; }

@@ -1,0 +1,135 @@
+#include "platform/db/DatasetModel.h"
+
+#include "platform/db/DisplayFormat.h"
+
+namespace db {
+
+DatasetModel::DatasetModel(Query *query, QObject *parent) : QAbstractTableModel(parent), m_query(query)
+{
+    connect(query, &Query::dataReset, this, [this] {
+        beginResetModel();
+        resolveFields();
+        endResetModel();
+    });
+    connect(query, &Query::rowInserted, this, [this](int row) {
+        beginInsertRows({}, row, row);
+        endInsertRows();
+    });
+    connect(query, &Query::rowRemoved, this, [this](int row) {
+        beginRemoveRows({}, row, row);
+        endRemoveRows();
+    });
+    connect(query, &Query::rowChanged, this, [this](int row) {
+        if (row >= 0 && !m_columns.isEmpty())
+            emit dataChanged(index(row, 0), index(row, int(m_columns.size()) - 1));
+    });
+    connect(query, &Query::currentChanged, this, [this](int row) {
+        if (!m_following)
+            emit currentRowChanged(row);
+    });
+}
+
+void DatasetModel::setColumns(const QList<GridColumn> &columns)
+{
+    beginResetModel();
+    m_columns = columns;
+    resolveFields();
+    endResetModel();
+}
+
+void DatasetModel::setColumnTitle(int column, const QString &title)
+{
+    m_columns[column].title = title;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void DatasetModel::resolveFields()
+{
+    m_fieldIndexes.clear();
+    for (const GridColumn &c : m_columns)
+        m_fieldIndexes << (m_query && m_query->active() ? m_query->fieldIndex(c.field) : -1);
+}
+
+int DatasetModel::fieldIndexOf(int column) const
+{
+    return column >= 0 && column < m_fieldIndexes.size() ? m_fieldIndexes[column] : -1;
+}
+
+int DatasetModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || !m_query || !m_query->active())
+        return 0;
+    return m_query->recordCount();
+}
+
+int DatasetModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant DatasetModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || !m_query)
+        return QVariant();
+    const int fieldIndex = fieldIndexOf(index.column());
+    switch (role) {
+    case Qt::DisplayRole: {
+        if (fieldIndex < 0)
+            return QVariant();
+        const Field &f = m_query->field(fieldIndex);
+        const GridColumn &c = m_columns[index.column()];
+        return formatDisplay(m_query->valueAt(index.row(), fieldIndex), f.dataType(),
+                             c.displayFormat.isEmpty() ? f.displayFormat() : c.displayFormat);
+    }
+    case Qt::EditRole:
+        return fieldIndex < 0 ? QVariant() : m_query->valueAt(index.row(), fieldIndex);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(m_columns[index.column()].alignment);
+    case Qt::BackgroundRole:
+        if (rowBackground) {
+            const QColor c = rowBackground(index.row());
+            if (c.isValid())
+                return c;
+        }
+        return QVariant();
+    case Qt::ForegroundRole:
+        if (rowForeground) {
+            const QColor c = rowForeground(index.row());
+            if (c.isValid())
+                return c;
+        }
+        return QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return m_columns[section].title;
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    return QVariant();
+}
+
+Qt::ItemFlags DatasetModel::flags(const QModelIndex &index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void DatasetModel::setCurrentRow(int row)
+{
+    if (!m_query || !m_query->active() || row == m_query->currentRow())
+        return;
+    m_following = true;
+    struct Reset {
+        bool &b;
+        ~Reset() { b = false; }
+    } reset{m_following};
+    m_query->setCurrentRow(row);
+}
+
+} // namespace db

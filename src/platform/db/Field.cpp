@@ -1,0 +1,118 @@
+#include "platform/db/Field.h"
+
+#include "platform/db/DisplayFormat.h"
+#include "platform/db/Query.h"
+
+namespace db {
+
+QVariant coerceToType(const QVariant &v, DataType type)
+{
+    if (v.isNull())
+        return QVariant();
+    if (v.typeId() == QMetaType::QString && v.toString().isEmpty())
+        return QVariant(); // the empty text is stored as null
+    switch (type) {
+    case DataType::String:
+    case DataType::Memo:
+        return v.typeId() == QMetaType::QString ? v : QVariant(v.toString());
+    case DataType::Integer:
+        return v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int ? v : QVariant(v.toLongLong());
+    case DataType::Float:
+        if (v.typeId() == QMetaType::QString)
+            return QVariant(v.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+        return v.typeId() == QMetaType::Double ? v : QVariant(v.toDouble());
+    case DataType::Date:
+        return v.typeId() == QMetaType::QDate ? v : QVariant(v.toDate());
+    case DataType::DateTime:
+        if (v.typeId() == QMetaType::QDate)
+            return QVariant(v.toDate().startOfDay());
+        return v.typeId() == QMetaType::QDateTime ? v : QVariant(v.toDateTime());
+    case DataType::Boolean:
+        return QVariant(v.toBool());
+    case DataType::Blob:
+        return v.typeId() == QMetaType::QByteArray ? v : QVariant(v.toByteArray());
+    case DataType::Unknown:
+        break;
+    }
+    return v;
+}
+
+QVariant Field::value() const
+{
+    return m_query->currentValue(m_index);
+}
+
+QString Field::asString() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return QString();
+    switch (m_type) {
+    case DataType::Float:
+        return QString::number(v.toDouble(), 'g', 15);
+    case DataType::Date:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case DataType::DateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
+                                        : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
+    case DataType::Blob:
+        return QString::fromLatin1(v.toByteArray());
+    default:
+        return v.toString();
+    }
+}
+
+double Field::asFloat() const
+{
+    return value().toDouble();
+}
+
+qlonglong Field::asInteger() const
+{
+    const QVariant v = value();
+    return v.typeId() == QMetaType::Double ? qRound64(v.toDouble()) : v.toLongLong();
+}
+
+QDateTime Field::asDateTime() const
+{
+    const QVariant v = value();
+    return v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+}
+
+QByteArray Field::asBlob() const
+{
+    return value().toByteArray();
+}
+
+bool Field::asBoolean() const
+{
+    const QVariant v = value();
+    if (v.typeId() == QMetaType::QString)
+        return v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || v.toString() == QLatin1String("1")
+               || v.toString().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
+    return v.toBool();
+}
+
+QString Field::displayText() const
+{
+    return formatDisplay(value(), m_type, m_format);
+}
+
+void Field::setValue(const QVariant &v)
+{
+    m_query->setCurrentValue(m_index, v);
+}
+
+QVariant Field::oldValue() const
+{
+    return m_query->currentOldValue(m_index);
+}
+
+bool Field::modified() const
+{
+    return m_query->fieldModified(m_index);
+}
+
+} // namespace db

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/db/Params.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+struct pg_conn;
+struct pg_result;
+
+namespace db {
+
+class Database;
+
+// The result of one statement; owns libpq's result.
+class PgResult {
+public:
+    explicit PgResult(pg_result *r) : m_result(r) {}
+    ~PgResult();
+    PgResult(const PgResult &) = delete;
+    PgResult &operator=(const PgResult &) = delete;
+
+    int rowCount() const;
+    int columnCount() const;
+    QString columnName(int column) const;
+    DataType columnType(int column) const;
+    bool isNull(int row, int column) const;
+    // The value converted to the column's type.
+    QVariant value(int row, int column) const;
+    // Rows changed by an INSERT, UPDATE or DELETE.
+    int rowsAffected() const;
+    bool hasRows() const;
+
+private:
+    pg_result *m_result;
+};
+
+// Runs one statement on the database's session with its parameters bound by
+// the server: the text is sent once, as a single statement, and values never
+// become part of it. Throws db::Error (driver text, SQLSTATE, constraint).
+std::unique_ptr<PgResult> executeStatement(const Database &database, const QString &positionalSql,
+                                           const QList<Param> &params);
+
+} // namespace db

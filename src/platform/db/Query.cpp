@@ -1,0 +1,749 @@
+#include "platform/db/Query.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/PgStatement.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/UpdateSql.h"
+
+#include <QHash>
+
+namespace db {
+
+Query::Query(QObject *owner, const QString &databaseName) : QObject(owner), m_databaseName(databaseName) {}
+
+Query::~Query() = default;
+
+QString Query::name() const
+{
+    if (!objectName().isEmpty())
+        return objectName();
+    for (const QString &line : m_sql)
+        if (!line.trimmed().isEmpty())
+            return line.trimmed().left(60);
+    return QStringLiteral("Query");
+}
+
+Database &Query::database() const
+{
+    Database *d = Database::find(m_databaseName);
+    if (!d)
+        throw Error(QStringLiteral("%1: the database alias %2 does not exist").arg(name(), m_databaseName));
+    return *d;
+}
+
+void Query::setSql(const QString &text)
+{
+    m_sql = text.split(QLatin1Char('\n'));
+}
+
+void Query::refreshParams()
+{
+    const QString text = m_sql.join(QLatin1Char('\n'));
+    if (text == m_preparedFor && !m_positional.isEmpty())
+        return;
+    const PositionalSql p = toPositional(text);
+    m_params.rebuild(p.names);
+    m_positional = p.text;
+    m_preparedFor = text;
+}
+
+Params &Query::params()
+{
+    refreshParams();
+    return m_params;
+}
+
+Param &Query::paramByName(const QString &name)
+{
+    return params().byName(name, this->name());
+}
+
+QList<Param> Query::boundParams() const
+{
+    return QList<Param>(m_params.begin(), m_params.end());
+}
+
+void Query::requireActive(const char *what) const
+{
+    if (m_state == DataSetState::Inactive)
+        throw Error(QStringLiteral("%1: cannot %2 a closed query").arg(name(), QLatin1String(what)));
+}
+
+void Query::requireBrowse(const char *what)
+{
+    requireActive(what);
+    checkBrowseMode();
+}
+
+void Query::setState(DataSetState s)
+{
+    if (m_state == s)
+        return;
+    m_state = s;
+    if (!controlsDisabled())
+        emit stateChanged();
+}
+
+void Query::buildFields(const PgResult &r)
+{
+    QStringList names;
+    for (int c = 0; c < r.columnCount(); ++c)
+        names << r.columnName(c);
+    for (const CalcField &cf : m_calcFields)
+        names << cf.name;
+
+    bool same = int(m_fields.size()) == names.size();
+    for (int i = 0; same && i < names.size(); ++i)
+        same = m_fields[size_t(i)]->fieldName() == names[i];
+    if (same)
+        return; // keep the fields, with their labels and formats
+    m_fields.clear();
+    for (int c = 0; c < r.columnCount(); ++c)
+        m_fields.push_back(std::make_unique<Field>(this, c, names[c], r.columnType(c), false));
+    for (const CalcField &cf : m_calcFields) {
+        const int index = int(m_fields.size());
+        m_fields.push_back(std::make_unique<Field>(this, index, cf.name, cf.type, true));
+    }
+}
+
+void Query::open()
+{
+    if (active())
+        return;
+    if (beforeOpen)
+        beforeOpen(*this);
+    refreshParams();
+    std::unique_ptr<PgResult> r = executeStatement(database(), m_positional, boundParams());
+    if (!r->hasRows())
+        throw Error(QStringLiteral("%1: the statement returns no rows to open").arg(name()));
+    buildFields(*r);
+
+    const int rows = r->rowCount();
+    const int columns = r->columnCount();
+    const int width = fieldCount();
+    m_rows.clear();
+    for (int i = 0; i < rows; ++i) {
+        Row row;
+        row.values.reserve(width);
+        for (int c = 0; c < columns; ++c)
+            row.values.append(r->value(i, c));
+        for (int c = columns; c < width; ++c)
+            row.values.append(QVariant());
+        row.id = m_nextId++;
+        m_rows.push_back(std::move(row));
+    }
+    r.reset();
+    m_changeOrder.clear();
+    m_deleted.clear();
+    m_current = m_rows.empty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_rows.empty();
+    m_state = DataSetState::Browse;
+    if (!m_calcFields.empty() && onCalcFields)
+        for (int i = 0; i < rows; ++i)
+            calculate(i);
+    if (!controlsDisabled()) {
+        emit stateChanged();
+        emit dataReset();
+        emit currentChanged(m_current);
+    }
+    if (afterOpen)
+        afterOpen(*this);
+    if (afterScroll)
+        afterScroll(*this);
+}
+
+void Query::close()
+{
+    if (!active())
+        return;
+    if (beforeClose)
+        beforeClose(*this);
+    m_rows.clear();
+    m_deleted.clear();
+    m_changeOrder.clear();
+    m_buffer = Row();
+    m_bufferModified = false;
+    m_current = -1;
+    m_bof = m_eof = true;
+    m_state = DataSetState::Inactive;
+    if (!controlsDisabled()) {
+        emit stateChanged();
+        emit dataReset();
+        emit currentChanged(-1);
+    }
+    if (afterClose)
+        afterClose(*this);
+}
+
+void Query::execSql()
+{
+    refreshParams();
+    std::unique_ptr<PgResult> r = executeStatement(database(), m_positional, boundParams());
+    m_rowsAffected = r->rowsAffected();
+}
+
+Field *Query::findField(const QString &name)
+{
+    const int i = fieldIndex(name);
+    return i < 0 ? nullptr : m_fields[size_t(i)].get();
+}
+
+int Query::fieldIndex(const QString &name) const
+{
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i]->fieldName().compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+Field &Query::fieldByName(const QString &name)
+{
+    if (Field *f = findField(name))
+        return *f;
+    throw Error(QStringLiteral("%1: field '%2' not found").arg(this->name(), name));
+}
+
+void Query::addCalculatedField(const QString &name, DataType type)
+{
+    if (active())
+        throw Error(QStringLiteral("%1: calculated field '%2' must be declared before opening").arg(this->name(), name));
+    m_calcFields.push_back({name, type});
+    m_fields.clear();
+}
+
+void Query::calculate(int row)
+{
+    if (m_calcFields.empty() || !onCalcFields || row < 0)
+        return;
+    m_calcRow = row;
+    try {
+        onCalcFields(*this);
+    } catch (...) {
+        m_calcRow = -1;
+        throw;
+    }
+    m_calcRow = -1;
+}
+
+void Query::notifyCurrent()
+{
+    if (!controlsDisabled())
+        emit currentChanged(m_current);
+}
+
+void Query::moveTo(int row, bool force)
+{
+    if (m_rows.empty())
+        return;
+    row = qBound(0, row, recordCount() - 1);
+    if (row == m_current && !force)
+        return;
+    if (beforeScroll)
+        beforeScroll(*this);
+    m_current = row;
+    notifyCurrent();
+    if (afterScroll)
+        afterScroll(*this);
+}
+
+void Query::first()
+{
+    requireBrowse("move in");
+    moveTo(0, true);
+    m_bof = true;
+    m_eof = m_rows.empty();
+}
+
+void Query::last()
+{
+    requireBrowse("move in");
+    moveTo(recordCount() - 1, true);
+    m_eof = true;
+    m_bof = m_rows.empty();
+}
+
+void Query::next()
+{
+    requireBrowse("move in");
+    if (m_current + 1 < recordCount()) {
+        moveTo(m_current + 1, false);
+        m_bof = false;
+        m_eof = false;
+    } else {
+        m_eof = true;
+    }
+}
+
+void Query::prior()
+{
+    requireBrowse("move in");
+    if (m_current > 0) {
+        moveTo(m_current - 1, false);
+        m_bof = false;
+        m_eof = false;
+    } else {
+        m_bof = true;
+    }
+}
+
+void Query::moveBy(int distance)
+{
+    for (; distance > 0 && !m_eof; --distance)
+        next();
+    for (; distance < 0 && !m_bof; ++distance)
+        prior();
+}
+
+void Query::setCurrentRow(int row)
+{
+    requireBrowse("move in");
+    if (row < 0 || row >= recordCount())
+        return;
+    moveTo(row, false);
+    m_bof = m_eof = false;
+}
+
+namespace {
+
+bool sameValue(const QVariant &a, const QVariant &b, DataType type, bool caseInsensitive, bool partial)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    switch (type) {
+    case DataType::Integer:
+    case DataType::Float: {
+        bool ok = false;
+        const double wanted = b.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        return ok && a.toDouble() == wanted;
+    }
+    case DataType::Date:
+    case DataType::DateTime:
+        return a.toDateTime() == b.toDateTime();
+    default: {
+        const Qt::CaseSensitivity cs = caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        const QString text = a.toString();
+        const QString wanted = b.toString();
+        return partial ? text.startsWith(wanted, cs) : text.compare(wanted, cs) == 0;
+    }
+    }
+}
+
+} // namespace
+
+bool Query::locate(const QString &fieldNames, const QVariant &values, bool caseInsensitive, bool partialKey)
+{
+    requireBrowse("locate in");
+    const QStringList names = fieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QVariantList wanted;
+    if (names.size() == 1)
+        wanted << values;
+    else
+        wanted = values.toList();
+    if (wanted.size() != names.size())
+        throw Error(QStringLiteral("%1: locate needs one value per field").arg(name()));
+    QList<int> indexes;
+    for (const QString &n : names)
+        indexes << fieldByName(n.trimmed()).index();
+    for (int r = 0; r < recordCount(); ++r) {
+        bool match = true;
+        for (int k = 0; match && k < indexes.size(); ++k)
+            match = sameValue(m_rows[size_t(r)].values[indexes[k]], wanted[k], m_fields[size_t(indexes[k])]->dataType(),
+                              caseInsensitive, partialKey);
+        if (match) {
+            moveTo(r, false);
+            m_bof = m_eof = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Query::checkBrowseMode()
+{
+    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert) {
+        if (m_bufferModified)
+            post();
+        else
+            cancel();
+    }
+}
+
+void Query::edit()
+{
+    requireActive("edit");
+    if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
+        return;
+    if (m_rows.empty()) {
+        insert();
+        return;
+    }
+    if (!m_cachedUpdates)
+        throw Error(QStringLiteral("%1: cannot modify a read-only query").arg(name()));
+    if (beforeEdit)
+        beforeEdit(*this);
+    m_buffer = m_rows[size_t(m_current)];
+    m_bufferFields = QBitArray(fieldCount());
+    m_bufferModified = false;
+    setState(DataSetState::Edit);
+    if (afterEdit)
+        afterEdit(*this);
+}
+
+void Query::insert()
+{
+    requireBrowse("insert into");
+    if (!m_cachedUpdates)
+        throw Error(QStringLiteral("%1: cannot modify a read-only query").arg(name()));
+    if (beforeInsert)
+        beforeInsert(*this);
+    if (beforeScroll)
+        beforeScroll(*this);
+    const int at = m_current < 0 ? 0 : m_current;
+    Row row;
+    row.values.resize(fieldCount());
+    row.status = UpdateStatus::Inserted;
+    m_rows.insert(m_rows.begin() + at, row);
+    m_buffer = row;
+    m_bufferFields = QBitArray(fieldCount());
+    m_bufferModified = false;
+    m_current = at;
+    m_bof = m_eof = false;
+    m_state = DataSetState::Insert;
+    if (!controlsDisabled()) {
+        emit rowInserted(at);
+        emit stateChanged();
+        emit currentChanged(at);
+    }
+    if (afterInsert)
+        afterInsert(*this);
+    if (afterScroll)
+        afterScroll(*this);
+}
+
+void Query::append()
+{
+    requireBrowse("append to");
+    if (!m_rows.empty()) {
+        m_current = recordCount() - 1;
+        notifyCurrent();
+    }
+    if (!m_cachedUpdates)
+        throw Error(QStringLiteral("%1: cannot modify a read-only query").arg(name()));
+    // Append inserts after the last row.
+    if (beforeInsert)
+        beforeInsert(*this);
+    if (beforeScroll)
+        beforeScroll(*this);
+    const int at = recordCount();
+    Row row;
+    row.values.resize(fieldCount());
+    row.status = UpdateStatus::Inserted;
+    m_rows.push_back(row);
+    m_buffer = row;
+    m_bufferFields = QBitArray(fieldCount());
+    m_bufferModified = false;
+    m_current = at;
+    m_bof = m_eof = false;
+    m_state = DataSetState::Insert;
+    if (!controlsDisabled()) {
+        emit rowInserted(at);
+        emit stateChanged();
+        emit currentChanged(at);
+    }
+    if (afterInsert)
+        afterInsert(*this);
+    if (afterScroll)
+        afterScroll(*this);
+}
+
+void Query::noteChanged(const Row &row)
+{
+    for (quint64 id : m_changeOrder)
+        if (id == row.id)
+            return;
+    m_changeOrder.push_back(row.id);
+}
+
+void Query::post()
+{
+    requireActive("post to");
+    if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
+        return;
+    if (beforePost)
+        beforePost(*this);
+    Row &row = m_rows[size_t(m_current)];
+    if (m_state == DataSetState::Insert) {
+        row.values = m_buffer.values;
+        row.status = UpdateStatus::Inserted;
+        row.id = m_nextId++;
+        noteChanged(row);
+    } else if (m_bufferModified) {
+        if (row.status == UpdateStatus::Unmodified) {
+            row.original = row.values;
+            row.status = UpdateStatus::Modified;
+        }
+        row.values = m_buffer.values;
+        noteChanged(row);
+    }
+    m_buffer = Row();
+    m_bufferModified = false;
+    setState(DataSetState::Browse);
+    calculate(m_current);
+    if (!controlsDisabled())
+        emit rowChanged(m_current);
+    if (afterPost)
+        afterPost(*this);
+}
+
+void Query::cancel()
+{
+    if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
+        return;
+    if (beforeCancel)
+        beforeCancel(*this);
+    const bool inserting = m_state == DataSetState::Insert;
+    m_buffer = Row();
+    m_bufferModified = false;
+    m_state = DataSetState::Browse;
+    if (inserting) {
+        const int at = m_current;
+        m_rows.erase(m_rows.begin() + at);
+        m_current = m_rows.empty() ? -1 : qMin(at, recordCount() - 1);
+        m_eof = m_rows.empty();
+        if (!controlsDisabled())
+            emit rowRemoved(at);
+    }
+    if (!controlsDisabled()) {
+        emit stateChanged();
+        if (!inserting)
+            emit rowChanged(m_current);
+        emit currentChanged(m_current);
+    }
+    if (afterCancel)
+        afterCancel(*this);
+}
+
+void Query::deleteRecord()
+{
+    requireActive("delete from");
+    if (m_state == DataSetState::Insert) {
+        cancel();
+        return;
+    }
+    if (m_state == DataSetState::Edit)
+        cancel();
+    if (m_rows.empty())
+        throw Error(QStringLiteral("%1: cannot delete from an empty query").arg(name()));
+    if (!m_cachedUpdates)
+        throw Error(QStringLiteral("%1: cannot modify a read-only query").arg(name()));
+    if (beforeDelete)
+        beforeDelete(*this);
+    if (beforeScroll)
+        beforeScroll(*this);
+    const int at = m_current;
+    Row row = std::move(m_rows[size_t(at)]);
+    m_rows.erase(m_rows.begin() + at);
+    if (row.status == UpdateStatus::Inserted) {
+        // Never written: it leaves the cache entirely.
+        std::erase(m_changeOrder, row.id);
+    } else {
+        if (row.original.isEmpty())
+            row.original = row.values;
+        row.status = UpdateStatus::Deleted;
+        noteChanged(row);
+        m_deleted.push_back({std::move(row), at});
+    }
+    m_current = m_rows.empty() ? -1 : qMin(at, recordCount() - 1);
+    m_eof = m_rows.empty();
+    if (!controlsDisabled()) {
+        emit rowRemoved(at);
+        emit currentChanged(m_current);
+    }
+    if (afterDelete)
+        afterDelete(*this);
+    if (afterScroll)
+        afterScroll(*this);
+}
+
+void Query::setCachedUpdates(bool on)
+{
+    m_cachedUpdates = on;
+}
+
+void Query::applyUpdates()
+{
+    requireActive("apply the updates of");
+    checkBrowseMode();
+    if (!m_updateObject)
+        throw Error(QStringLiteral("%1: no update object to apply the cached updates").arg(name()));
+
+    QHash<quint64, const Row *> byId;
+    for (const Row &r : m_rows)
+        if (r.status != UpdateStatus::Unmodified)
+            byId.insert(r.id, &r);
+    for (const DeletedRow &d : m_deleted)
+        byId.insert(d.row.id, &d.row);
+
+    struct Reset {
+        const Row *&p;
+        ~Reset() { p = nullptr; }
+    } reset{m_applying};
+    for (quint64 id : m_changeOrder) {
+        const Row *row = byId.value(id);
+        if (!row)
+            continue;
+        const UpdateKind kind = row->status == UpdateStatus::Inserted ? UpdateKind::Insert
+                                : row->status == UpdateStatus::Deleted ? UpdateKind::Delete
+                                                                       : UpdateKind::Modify;
+        m_applying = row;
+        for (;;) {
+            try {
+                m_updateObject->apply(kind, *this);
+                break;
+            } catch (const Error &e) {
+                if (!onUpdateError)
+                    throw;
+                const UpdateAction action = onUpdateError(*this, e, kind);
+                if (action == UpdateAction::Retry)
+                    continue;
+                if (action == UpdateAction::Abort)
+                    throw Abort();
+                if (action == UpdateAction::Fail)
+                    throw;
+                break; // skipped, or the handler wrote it itself
+            }
+        }
+    }
+}
+
+void Query::commitUpdates()
+{
+    for (Row &r : m_rows) {
+        r.status = UpdateStatus::Unmodified;
+        r.original.clear();
+    }
+    m_deleted.clear();
+    m_changeOrder.clear();
+}
+
+void Query::cancelUpdates()
+{
+    if (!active())
+        return;
+    cancel();
+    for (auto it = m_rows.begin(); it != m_rows.end();) {
+        if (it->status == UpdateStatus::Inserted) {
+            it = m_rows.erase(it);
+            continue;
+        }
+        if (it->status == UpdateStatus::Modified) {
+            it->values = it->original;
+            it->original.clear();
+            it->status = UpdateStatus::Unmodified;
+        }
+        ++it;
+    }
+    for (auto d = m_deleted.rbegin(); d != m_deleted.rend(); ++d) {
+        Row row = std::move(d->row);
+        row.values = row.original;
+        row.original.clear();
+        row.status = UpdateStatus::Unmodified;
+        const int at = qMin(d->index, recordCount());
+        m_rows.insert(m_rows.begin() + at, std::move(row));
+    }
+    m_deleted.clear();
+    m_changeOrder.clear();
+    m_current = m_rows.empty() ? -1 : qBound(0, m_current, recordCount() - 1);
+    m_bof = m_current <= 0;
+    m_eof = m_rows.empty();
+    for (int i = 0; i < recordCount(); ++i)
+        calculate(i);
+    if (!controlsDisabled()) {
+        emit dataReset();
+        emit currentChanged(m_current);
+    }
+}
+
+bool Query::updatesPending() const
+{
+    return !m_changeOrder.empty();
+}
+
+UpdateStatus Query::updateStatus() const
+{
+    if (m_state == DataSetState::Insert)
+        return UpdateStatus::Inserted;
+    if (m_current < 0)
+        return UpdateStatus::Unmodified;
+    return m_rows[size_t(m_current)].status;
+}
+
+QVariant Query::valueAt(int row, int fieldIndex) const
+{
+    if (row < 0 || row >= recordCount() || fieldIndex < 0 || fieldIndex >= fieldCount())
+        return QVariant();
+    if (row == m_current && (m_state == DataSetState::Edit || m_state == DataSetState::Insert))
+        return m_buffer.values[fieldIndex];
+    return m_rows[size_t(row)].values[fieldIndex];
+}
+
+QVariant Query::currentValue(int index) const
+{
+    if (m_applying)
+        return m_applying->values.value(index);
+    if (m_calcRow >= 0)
+        return m_rows[size_t(m_calcRow)].values.value(index);
+    return valueAt(m_current, index);
+}
+
+QVariant Query::currentOldValue(int index) const
+{
+    const Row *row = m_applying;
+    if (!row) {
+        if (m_state == DataSetState::Insert || m_current < 0)
+            return QVariant();
+        row = &m_rows[size_t(m_current)];
+    }
+    return row->original.isEmpty() ? row->values.value(index) : row->original.value(index);
+}
+
+bool Query::fieldModified(int index) const
+{
+    return (m_state == DataSetState::Edit || m_state == DataSetState::Insert) && index < m_bufferFields.size()
+           && m_bufferFields.testBit(index);
+}
+
+void Query::setCurrentValue(int index, const QVariant &v)
+{
+    const Field &f = *m_fields[size_t(index)];
+    if (m_calcRow >= 0) {
+        if (!f.calculated())
+            throw Error(QStringLiteral("%1: field '%2' cannot be written while calculating").arg(name(), f.fieldName()));
+        m_rows[size_t(m_calcRow)].values[index] = coerceToType(v, f.dataType());
+        return;
+    }
+    if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
+        throw Error(QStringLiteral("%1: not in edit or insert mode (field '%2')").arg(name(), f.fieldName()));
+    m_buffer.values[index] = coerceToType(v, f.dataType());
+    m_bufferFields.setBit(index);
+    m_bufferModified = true;
+    if (!controlsDisabled()) {
+        emit fieldChanged(index);
+        emit rowChanged(m_current);
+    }
+}
+
+void Query::enableControls()
+{
+    if (m_controlsDisabled == 0)
+        return;
+    if (--m_controlsDisabled == 0) {
+        emit stateChanged();
+        emit dataReset();
+        emit currentChanged(m_current);
+    }
+}
+
+} // namespace db

@@ -1,0 +1,209 @@
+#pragma once
+
+#include "platform/db/Field.h"
+#include "platform/db/Params.h"
+
+#include <QBitArray>
+#include <QObject>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+class Database;
+class UpdateSql;
+
+enum class DataSetState { Inactive, Browse, Edit, Insert };
+enum class UpdateStatus { Unmodified, Modified, Inserted, Deleted };
+enum class UpdateKind { Modify, Insert, Delete };
+// What an update-error handler decides.
+enum class UpdateAction { Fail, Abort, Skip, Retry, Applied };
+
+// A query on a database alias: the statement as a list of lines, named
+// parameters, the fetched rows with navigation, edit and insert states, and
+// cached updates that an UpdateSql writes back. Every statement is sent once,
+// with its values bound by the server.
+class Query : public QObject {
+    Q_OBJECT
+public:
+    explicit Query(QObject *owner = nullptr, const QString &databaseName = QStringLiteral("Data_Base"));
+    ~Query() override;
+
+    // The name used in error messages: the object name, or the first line.
+    QString name() const;
+
+    QString databaseName() const { return m_databaseName; }
+    void setDatabaseName(const QString &name) { m_databaseName = name; }
+    Database &database() const;
+
+    // The statement. Screens replace lines after marker comments; the
+    // parameter list follows the text when the query is opened or executed.
+    QStringList &sql() { return m_sql; }
+    const QStringList &sql() const { return m_sql; }
+    void setSql(const QString &text);
+    void setSql(const QStringList &lines) { m_sql = lines; }
+
+    Params &params();
+    Param &paramByName(const QString &name);
+
+    // Opens for a result; executes a statement without one.
+    void open();
+    void close();
+    void execSql();
+    bool active() const { return m_state != DataSetState::Inactive; }
+    void setActive(bool on) { on ? open() : close(); }
+    int rowsAffected() const { return m_rowsAffected; }
+
+    // Fields, by position or by name without regard to case.
+    int fieldCount() const { return int(m_fields.size()); }
+    Field &field(int index) { return *m_fields.at(size_t(index)); }
+    Field &fieldByName(const QString &name);
+    Field *findField(const QString &name);
+    int fieldIndex(const QString &name) const;
+    // A calculated field, filled by onCalcFields; declared before opening.
+    void addCalculatedField(const QString &name, DataType type);
+
+    // Navigation.
+    void first();
+    void last();
+    void next();
+    void prior();
+    void moveBy(int distance);
+    bool bof() const { return m_bof; }
+    bool eof() const { return m_eof; }
+    int recordCount() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+    // The current row, from 0; -1 when there is none.
+    int currentRow() const { return m_current; }
+    void setCurrentRow(int row);
+    // Moves to the first row whose fields (names separated by ";") hold the
+    // values; partial compares texts by their start.
+    bool locate(const QString &fieldNames, const QVariant &values, bool caseInsensitive = false,
+                bool partialKey = false);
+
+    // States.
+    DataSetState state() const { return m_state; }
+    void edit();
+    void insert();
+    void append();
+    void post();
+    void cancel();
+    void deleteRecord();
+    // Leaves edit or insert state: posts when something was written, else cancels.
+    void checkBrowseMode();
+
+    // Cached updates.
+    bool cachedUpdates() const { return m_cachedUpdates; }
+    void setCachedUpdates(bool on);
+    UpdateSql *updateObject() const { return m_updateObject; }
+    void setUpdateObject(UpdateSql *u) { m_updateObject = u; }
+    // Writes the cached changes in the order they were made; the cache stays
+    // until commitUpdates. On failure nothing in the cache changes.
+    void applyUpdates();
+    void commitUpdates();
+    void cancelUpdates();
+    bool updatesPending() const;
+    UpdateStatus updateStatus() const;
+    // Something written into the record being edited or inserted.
+    bool modified() const { return m_bufferModified; }
+
+    // The value of a field in any row, without moving (for grids).
+    QVariant valueAt(int row, int fieldIndex) const;
+
+    // Keeps grids and editors still while code walks the rows.
+    void disableControls() { ++m_controlsDisabled; }
+    void enableControls();
+    bool controlsDisabled() const { return m_controlsDisabled > 0; }
+
+    // Events, as the screens set them.
+    std::function<void(Query &)> beforeOpen, afterOpen, beforeClose, afterClose;
+    std::function<void(Query &)> beforeScroll, afterScroll;
+    std::function<void(Query &)> beforeInsert, afterInsert, beforeEdit, afterEdit;
+    std::function<void(Query &)> beforePost, afterPost, beforeCancel, afterCancel;
+    std::function<void(Query &)> beforeDelete, afterDelete;
+    std::function<void(Query &)> onCalcFields;
+    std::function<UpdateAction(Query &, const class Error &, UpdateKind)> onUpdateError;
+
+    // Used by Field.
+    QVariant currentValue(int index) const;
+    QVariant currentOldValue(int index) const;
+    bool fieldModified(int index) const;
+    void setCurrentValue(int index, const QVariant &v);
+
+signals:
+    void dataReset();
+    void currentChanged(int row);
+    void rowChanged(int row);
+    void rowInserted(int row);
+    void rowRemoved(int row);
+    void stateChanged();
+    void fieldChanged(int fieldIndex);
+
+public:
+    struct Row {
+        QList<QVariant> values;
+        QList<QVariant> original; // before the cached changes; empty when unchanged
+        UpdateStatus status = UpdateStatus::Unmodified;
+        quint64 id = 0;
+    };
+    // The row UpdateSql binds while applying.
+    const Row *applyingRow() const { return m_applying; }
+
+private:
+    QString statementText() const;
+    void requireActive(const char *what) const;
+    void requireBrowse(const char *what);
+    void moveTo(int row, bool force);
+    void notifyCurrent();
+    void noteChanged(const Row &row);
+    void calculate(int row);
+    void setState(DataSetState s);
+    void buildFields(const class PgResult &r);
+    void refreshParams();
+    QList<Param> boundParams() const;
+
+    QString m_databaseName;
+    QStringList m_sql;
+    QString m_preparedFor;
+    QString m_positional;
+    Params m_params;
+
+    std::vector<std::unique_ptr<Field>> m_fields;
+    struct CalcField {
+        QString name;
+        DataType type;
+    };
+    std::vector<CalcField> m_calcFields;
+
+    std::deque<Row> m_rows;
+    int m_current = -1;
+    bool m_bof = true;
+    bool m_eof = true;
+    DataSetState m_state = DataSetState::Inactive;
+    int m_rowsAffected = 0;
+
+    // The record in edit or insert state.
+    Row m_buffer;
+    QBitArray m_bufferFields;
+    bool m_bufferModified = false;
+    int m_calcRow = -1; // the row onCalcFields fills, -1 outside it
+
+    bool m_cachedUpdates = false;
+    UpdateSql *m_updateObject = nullptr;
+    quint64 m_nextId = 1;
+    std::vector<quint64> m_changeOrder;
+    struct DeletedRow {
+        Row row;
+        int index;
+    };
+    std::vector<DeletedRow> m_deleted;
+    const Row *m_applying = nullptr;
+
+    int m_controlsDisabled = 0;
+};
+
+} // namespace db

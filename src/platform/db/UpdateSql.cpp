@@ -1,0 +1,38 @@
+#include "platform/db/UpdateSql.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/PgStatement.h"
+#include "platform/db/SqlText.h"
+
+namespace db {
+
+void UpdateSql::apply(UpdateKind kind, Query &query)
+{
+    const QStringList &lines = kind == UpdateKind::Insert ? m_insert : kind == UpdateKind::Modify ? m_modify : m_delete;
+    const QString text = lines.join(QLatin1Char('\n'));
+    if (isOnlyComment(text))
+        return;
+    const PositionalSql sql = toPositional(text);
+    QList<Param> params;
+    params.reserve(sql.names.size());
+    for (const QString &name : sql.names) {
+        const bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+        const QString fieldName = old ? name.mid(4) : name;
+        Field *f = query.findField(fieldName);
+        if (!f)
+            throw Error(QStringLiteral("%1: parameter '%2' has no field '%3' in %4")
+                            .arg(objectName().isEmpty() ? QStringLiteral("UpdateSql") : objectName(), name, fieldName,
+                                 query.name()));
+        const DataType type = f->dataType() == DataType::Memo ? DataType::String : f->dataType();
+        Param p(name, type);
+        const QVariant v = old ? f->oldValue() : f->value();
+        if (!v.isNull()) {
+            p.setValue(v);
+            p.setDataType(type);
+        }
+        params.append(p);
+    }
+    executeStatement(query.database(), sql.text, params);
+}
+
+} // namespace db

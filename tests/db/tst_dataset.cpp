@@ -1,0 +1,540 @@
+// The dataset layer on the real server: queries, cached updates written back
+// by update statements inside transactions, stored routines, the grid model.
+#include "TestDatabase.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/DatasetModel.h"
+#include "platform/db/Query.h"
+#include "platform/db/StoredProc.h"
+#include "platform/db/TempQuery.h"
+#include "platform/db/UpdateSql.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+
+using namespace db;
+
+class DatasetTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_db;
+    std::unique_ptr<Database> m_dataBase;
+
+    // A cached query over the test table with its update statements.
+    struct Items {
+        Query query;
+        UpdateSql update;
+        Items()
+        {
+            query.setObjectName(QStringLiteral("Q_Item"));
+            query.setSql(QStringLiteral("select id, nome, valor, data, foto from kavra.teste_item order by id"));
+            query.setCachedUpdates(true);
+            query.setUpdateObject(&update);
+            update.setInsertSql(QStringLiteral(
+                "insert into kavra.teste_item (id, nome, valor, data, foto) values (:id, :nome, :valor, :data, :foto)"));
+            update.setModifySql(QStringLiteral(
+                "update kavra.teste_item set id = :id, nome = :nome, valor = :valor, data = :data, foto = :foto where id = :OLD_id"));
+            update.setDeleteSql(QStringLiteral("delete from kavra.teste_item where id = :OLD_id"));
+        }
+    };
+
+    QVariant scalar(const QString &sql) { return m_db->valueAdmin(sql); }
+
+private slots:
+    void init()
+    {
+        m_db = std::make_unique<TestDatabase>();
+        m_db->execAdmin(QStringLiteral(
+            "create table kavra.teste_item (id numeric(6) primary key, nome varchar(40) constraint teste_item_nome_uk unique,"
+            " valor numeric(12,2), data timestamp, foto bytea);"
+            "insert into kavra.teste_item values (1, 'Adubo', 10.5, '2025-01-31 10:20:30', null),"
+            " (2, 'Semente', 2000, null, null), (3, 'Calcário', null, null, null);"
+            "grant all on kavra.teste_item to kavra_user"));
+        m_db->connect();
+        m_dataBase = std::make_unique<Database>(dataBaseAlias());
+        m_dataBase->adoptHandle(QStringLiteral("kavra_host"));
+    }
+    void cleanup()
+    {
+        m_dataBase.reset();
+        m_db.reset();
+    }
+
+    void repeatedParameterNameTakesOneValue()
+    {
+        TempQuery q(QStringLiteral("select :a + 1 as x, :a * 2 as y, cast(:b as varchar(20)) as z from dual"));
+        QCOMPARE(q.params().count(), 2);
+        q.paramByName(QStringLiteral("A")).setAsFloat(3);
+        q.paramByName(QStringLiteral("b")).setAsString(QStringLiteral("texto"));
+        q.open();
+        QCOMPARE(q.fieldByName(QStringLiteral("x")).asFloat(), 4.0);
+        QCOMPARE(q.fieldByName(QStringLiteral("y")).asFloat(), 6.0);
+        QCOMPARE(q.fieldByName(QStringLiteral("z")).asString(), QStringLiteral("texto"));
+    }
+
+    void valuesAndTypes()
+    {
+        Items items;
+        items.query.open();
+        QCOMPARE(items.query.recordCount(), 3);
+        Field &valor = items.query.fieldByName(QStringLiteral("VALOR"));
+        QCOMPARE(valor.dataType(), DataType::Float);
+        QCOMPARE(valor.asFloat(), 10.5);
+        valor.setDisplayFormat(QStringLiteral(",0.00"));
+        items.query.next();
+        QCOMPARE(valor.displayText(), QStringLiteral("2.000,00"));
+        valor.setDisplayFormat(QStringLiteral(",0.00 %"));
+        QCOMPARE(valor.displayText(), QStringLiteral("2.000,00 %"));
+        valor.setDisplayFormat(QStringLiteral("##,###,##0.0000"));
+        QCOMPARE(valor.displayText(), QStringLiteral("2.000,0000"));
+        items.query.first();
+        QCOMPARE(items.query.fieldByName(QStringLiteral("data")).asDateTime(),
+                 QDateTime(QDate(2025, 1, 31), QTime(10, 20, 30)));
+        QCOMPARE(items.query.fieldByName(QStringLiteral("id")).asInteger(), 1);
+        QVERIFY(items.query.fieldByName(QStringLiteral("foto")).isNull());
+    }
+
+    void missingFieldAndParameterAreNamed()
+    {
+        Items items;
+        items.query.open();
+        try {
+            items.query.fieldByName(QStringLiteral("PRECO"));
+            QFAIL("no error");
+        } catch (const Error &e) {
+            QVERIFY2(e.message().contains(QStringLiteral("PRECO")) && e.message().contains(QStringLiteral("Q_Item")),
+                     qPrintable(e.message()));
+        }
+        try {
+            items.query.paramByName(QStringLiteral("codigo"));
+            QFAIL("no error");
+        } catch (const Error &e) {
+            QVERIFY2(e.message().contains(QStringLiteral("codigo")), qPrintable(e.message()));
+        }
+    }
+
+    void stateChanges()
+    {
+        Items items;
+        Query &q = items.query;
+        QCOMPARE(q.state(), DataSetState::Inactive);
+        QVERIFY_THROWS_EXCEPTION(Error, q.post());
+        q.open();
+        QCOMPARE(q.state(), DataSetState::Browse);
+        q.edit();
+        QCOMPARE(q.state(), DataSetState::Edit);
+        q.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Adubo NPK"));
+        QVERIFY(q.modified());
+        q.cancel();
+        QCOMPARE(q.state(), DataSetState::Browse);
+        QCOMPARE(q.fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("Adubo"));
+        q.insert();
+        QCOMPARE(q.state(), DataSetState::Insert);
+        QCOMPARE(q.recordCount(), 4);
+        q.cancel();
+        QCOMPARE(q.recordCount(), 3);
+        q.edit();
+        q.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Adubo NPK"));
+        q.post();
+        QCOMPARE(q.state(), DataSetState::Browse);
+        QCOMPARE(q.updateStatus(), UpdateStatus::Modified);
+        // Writing outside edit state is refused.
+        QVERIFY_THROWS_EXCEPTION(Error, q.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("x")));
+        q.close();
+        QCOMPARE(q.state(), DataSetState::Inactive);
+
+        // A query without cached updates is read-only.
+        TempQuery readOnly(QStringLiteral("select id from kavra.teste_item"));
+        readOnly.open();
+        QVERIFY_THROWS_EXCEPTION(Error, readOnly.edit());
+    }
+
+    void cachedChangesAppliedInsideATransaction()
+    {
+        Items items;
+        Query &q = items.query;
+        q.open();
+        q.last();
+        q.deleteRecord(); // 3
+        q.first();
+        q.edit();
+        q.fieldByName(QStringLiteral("valor")).setAsFloat(11.25);
+        q.post(); // 1
+        q.append();
+        q.fieldByName(QStringLiteral("id")).setAsInteger(4);
+        q.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Herbicida"));
+        q.post();
+        QVERIFY(q.updatesPending());
+        QCOMPARE(scalar(QStringLiteral("select count(*) from kavra.teste_item")).toInt(), 3);
+
+        m_dataBase->startTransaction();
+        QVERIFY(m_dataBase->inTransaction());
+        q.applyUpdates();
+        m_dataBase->commit();
+        q.commitUpdates();
+        QVERIFY(!q.updatesPending());
+        QVERIFY(!m_dataBase->inTransaction());
+
+        QCOMPARE(scalar(QStringLiteral("select string_agg(id || ':' || nome || ':' || coalesce(valor::text, '-'), ',' order by id) from kavra.teste_item")).toString(),
+                 QStringLiteral("1:Adubo:11.25,2:Semente:2000.00,4:Herbicida:-"));
+    }
+
+    void failingApplyLeavesCacheAndTableAsTheyWere()
+    {
+        Items items;
+        Query &q = items.query;
+        q.open();
+        q.append();
+        q.fieldByName(QStringLiteral("id")).setAsInteger(5);
+        q.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Fungicida"));
+        q.post();
+        q.append();
+        q.fieldByName(QStringLiteral("id")).setAsInteger(6);
+        q.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Semente")); // duplicate name
+        q.post();
+
+        m_dataBase->startTransaction();
+        try {
+            q.applyUpdates();
+            QFAIL("no error");
+        } catch (const Error &e) {
+            m_dataBase->rollback();
+            QCOMPARE(e.sqlState(), QStringLiteral("23505"));
+            QCOMPARE(e.constraintName(), QStringLiteral("teste_item_nome_uk"));
+            QVERIFY(e.message().contains(QStringLiteral("teste_item_nome_uk")));
+        }
+        QVERIFY(!m_dataBase->inTransaction());
+        QVERIFY(q.updatesPending());
+        QCOMPARE(q.recordCount(), 5);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from kavra.teste_item")).toInt(), 3);
+
+        // Corrected, the same cache applies whole.
+        q.last();
+        q.edit();
+        q.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Semente B"));
+        q.post();
+        m_dataBase->startTransaction();
+        q.applyUpdates();
+        m_dataBase->commit();
+        q.commitUpdates();
+        QCOMPARE(scalar(QStringLiteral("select count(*) from kavra.teste_item")).toInt(), 5);
+    }
+
+    void updateErrorHandlerDecides()
+    {
+        Items items;
+        Query &q = items.query;
+        q.open();
+        q.append();
+        q.fieldByName(QStringLiteral("id")).setAsInteger(1); // duplicate key
+        q.post();
+        QString seen;
+        UpdateKind seenKind = UpdateKind::Delete;
+        q.onUpdateError = [&](Query &, const Error &e, UpdateKind kind) {
+            seen = e.constraintName();
+            seenKind = kind;
+            return UpdateAction::Abort;
+        };
+        m_dataBase->startTransaction();
+        QVERIFY_THROWS_EXCEPTION(Abort, q.applyUpdates());
+        m_dataBase->rollback();
+        QCOMPARE(seen, QStringLiteral("teste_item_pkey"));
+        QCOMPARE(seenKind, UpdateKind::Insert);
+    }
+
+    void oldValuesBindOldParameters()
+    {
+        Items items;
+        Query &q = items.query;
+        q.open();
+        q.locate(QStringLiteral("id"), 2);
+        q.edit();
+        q.fieldByName(QStringLiteral("id")).setAsInteger(20);
+        QCOMPARE(q.fieldByName(QStringLiteral("id")).oldValue().toInt(), 2);
+        QCOMPARE(q.fieldByName(QStringLiteral("id")).newValue().toInt(), 20);
+        QVERIFY(q.fieldByName(QStringLiteral("id")).modified());
+        QVERIFY(!q.fieldByName(QStringLiteral("nome")).modified());
+        q.post();
+        // A second change keeps the value the database holds as the old one.
+        q.edit();
+        q.fieldByName(QStringLiteral("id")).setAsInteger(21);
+        q.post();
+        QCOMPARE(q.fieldByName(QStringLiteral("id")).oldValue().toInt(), 2);
+        m_dataBase->startTransaction();
+        q.applyUpdates();
+        m_dataBase->commit();
+        QCOMPARE(scalar(QStringLiteral("select nome from kavra.teste_item where id = 21")).toString(), QStringLiteral("Semente"));
+    }
+
+    void emptyTextIsStoredAsNull()
+    {
+        Items items;
+        Query &q = items.query;
+        q.open();
+        q.edit();
+        q.fieldByName(QStringLiteral("nome")).setAsString(QString());
+        QVERIFY(q.fieldByName(QStringLiteral("nome")).isNull());
+        q.fieldByName(QStringLiteral("nome")).setValue(QStringLiteral(""));
+        QVERIFY(q.fieldByName(QStringLiteral("nome")).value().isNull());
+        q.post();
+        m_dataBase->startTransaction();
+        q.applyUpdates();
+        m_dataBase->commit();
+        QVERIFY(scalar(QStringLiteral("select nome is null from kavra.teste_item where id = 1")).toBool());
+    }
+
+    void locateAndNavigation()
+    {
+        Items items;
+        Query &q = items.query;
+        q.open();
+        QVERIFY(q.bof());
+        QVERIFY(!q.eof());
+        QVERIFY(q.locate(QStringLiteral("NOME"), QStringLiteral("calc"), true, true));
+        QCOMPARE(q.fieldByName(QStringLiteral("id")).asInteger(), 3);
+        QVERIFY(q.locate(QStringLiteral("id;nome"), QVariantList{2, QStringLiteral("Semente")}));
+        QCOMPARE(q.currentRow(), 1);
+        QVERIFY(!q.locate(QStringLiteral("nome"), QStringLiteral("semente"))); // case matters by default
+        QCOMPARE(q.currentRow(), 1);
+        int visited = 0;
+        for (q.first(); !q.eof(); q.next())
+            ++visited;
+        QCOMPARE(visited, 3);
+        q.prior();
+        q.prior();
+        q.prior();
+        QVERIFY(q.bof());
+        QCOMPARE(q.currentRow(), 0);
+
+        TempQuery empty(QStringLiteral("select id from kavra.teste_item where id < 0"));
+        empty.open();
+        QVERIFY(empty.isEmpty() && empty.bof() && empty.eof());
+    }
+
+    void eventOrder()
+    {
+        Items items;
+        Query &q = items.query;
+        QStringList log;
+        const auto note = [&log](const char *name) { return [&log, name](Query &) { log << QLatin1String(name); }; };
+        q.beforeOpen = note("beforeOpen");
+        q.afterOpen = note("afterOpen");
+        q.beforeScroll = note("beforeScroll");
+        q.afterScroll = note("afterScroll");
+        q.beforeInsert = note("beforeInsert");
+        q.afterInsert = [&log](Query &query) {
+            log << QStringLiteral("afterInsert");
+            query.fieldByName(QStringLiteral("valor")).setAsFloat(1); // new-row default
+        };
+        q.beforePost = note("beforePost");
+        q.afterPost = note("afterPost");
+        q.beforeDelete = note("beforeDelete");
+        q.afterDelete = note("afterDelete");
+        q.open();
+        q.next();
+        q.insert();
+        QCOMPARE(q.fieldByName(QStringLiteral("valor")).asFloat(), 1.0);
+        q.fieldByName(QStringLiteral("id")).setAsInteger(9);
+        q.post();
+        q.deleteRecord();
+        QCOMPARE(log, (QStringList{"beforeOpen", "afterOpen", "afterScroll", "beforeScroll", "afterScroll", "beforeInsert",
+                                   "beforeScroll", "afterInsert", "afterScroll", "beforePost", "afterPost", "beforeDelete",
+                                   "beforeScroll", "afterDelete", "afterScroll"}));
+
+        // A failing beforePost keeps the record in edit state.
+        q.edit();
+        q.beforePost = [](Query &) { throw Abort(); };
+        q.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("x"));
+        QVERIFY_THROWS_EXCEPTION(Abort, q.post());
+        QCOMPARE(q.state(), DataSetState::Edit);
+    }
+
+    void calculatedFields()
+    {
+        Items items;
+        Query &q = items.query;
+        q.addCalculatedField(QStringLiteral("DOBRO"), DataType::Float);
+        q.onCalcFields = [](Query &query) {
+            query.fieldByName(QStringLiteral("DOBRO")).setAsFloat(query.fieldByName(QStringLiteral("valor")).asFloat() * 2);
+        };
+        q.open();
+        QCOMPARE(q.fieldByName(QStringLiteral("dobro")).asFloat(), 21.0);
+        q.edit();
+        q.fieldByName(QStringLiteral("valor")).setAsFloat(3);
+        q.post();
+        QCOMPARE(q.fieldByName(QStringLiteral("dobro")).asFloat(), 6.0);
+    }
+
+    void blobRoundTrip()
+    {
+        QByteArray bytes("\x00\x01\xff\xfe' \\x;", 9);
+        for (int i = 0; i < 300; ++i)
+            bytes.append(char(i));
+        Items items;
+        Query &q = items.query;
+        q.open();
+        q.edit();
+        q.fieldByName(QStringLiteral("foto")).setAsBlob(bytes);
+        q.post();
+        m_dataBase->startTransaction();
+        q.applyUpdates();
+        m_dataBase->commit();
+        q.commitUpdates();
+
+        TempQuery back(QStringLiteral("select foto from kavra.teste_item where id = :id"));
+        back.paramByName(QStringLiteral("id")).setAsInteger(1);
+        back.open();
+        QCOMPARE(back.fieldByName(QStringLiteral("foto")).dataType(), DataType::Blob);
+        QCOMPARE(back.fieldByName(QStringLiteral("foto")).asBlob(), bytes);
+    }
+
+    void cancelUpdatesRestoresTheRows()
+    {
+        Items items;
+        Query &q = items.query;
+        q.open();
+        q.edit();
+        q.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Mudado"));
+        q.post();
+        q.next();
+        q.deleteRecord();
+        q.append();
+        q.fieldByName(QStringLiteral("id")).setAsInteger(7);
+        q.post();
+        q.cancelUpdates();
+        QVERIFY(!q.updatesPending());
+        QStringList names;
+        for (q.first(); !q.eof(); q.next())
+            names << q.fieldByName(QStringLiteral("nome")).asString();
+        QCOMPARE(names, (QStringList{"Adubo", "Semente", "Calcário"}));
+    }
+
+    void commentOnlyStatementsKeepRowsInMemory()
+    {
+        Query q;
+        UpdateSql memory;
+        memory.setInsertSql(QStringLiteral("/* só em memória */"));
+        q.setSql(QStringLiteral("select id, nome from kavra.teste_item where 1 = 0"));
+        q.setCachedUpdates(true);
+        q.setUpdateObject(&memory);
+        q.open();
+        q.append();
+        q.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("filtro"));
+        q.post();
+        q.applyUpdates();
+        q.commitUpdates();
+        QCOMPARE(q.recordCount(), 1);
+        QCOMPARE(scalar(QStringLiteral("select count(*) from kavra.teste_item")).toInt(), 3);
+    }
+
+    void badInputIsRefusedClearly()
+    {
+        Items items;
+        Query &q = items.query;
+        q.open();
+        q.edit();
+        q.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("x"));
+        q.post();
+        q.setUpdateObject(nullptr);
+        try {
+            q.applyUpdates();
+            QFAIL("no error");
+        } catch (const Error &e) {
+            QVERIFY(e.message().contains(QStringLiteral("no update object")));
+        }
+        UpdateSql wrong;
+        wrong.setModifySql(QStringLiteral("update kavra.teste_item set nome = :NOME_ERRADO where id = :OLD_id"));
+        q.setUpdateObject(&wrong);
+        try {
+            q.applyUpdates();
+            QFAIL("no error");
+        } catch (const Error &e) {
+            QVERIFY(e.message().contains(QStringLiteral("NOME_ERRADO")));
+        }
+        QCOMPARE(scalar(QStringLiteral("select nome from kavra.teste_item where id = 1")).toString(), QStringLiteral("Adubo"));
+
+        // One statement per call: a second one is refused by the server.
+        TempQuery two(QStringLiteral("update kavra.teste_item set nome = 'a'; delete from kavra.teste_item"));
+        QVERIFY_THROWS_EXCEPTION(Error, two.execSql());
+        QCOMPARE(scalar(QStringLiteral("select count(*) from kavra.teste_item")).toInt(), 3);
+    }
+
+    void transactionOpenedByTheHostIsSeen()
+    {
+        QSqlQuery host(QSqlDatabase::database(QStringLiteral("kavra_host")));
+        QVERIFY(!m_dataBase->inTransaction());
+        QVERIFY(host.exec(QStringLiteral("begin")));
+        QVERIFY(m_dataBase->inTransaction());
+        QVERIFY_THROWS_EXCEPTION(Error, m_dataBase->startTransaction());
+        m_dataBase->rollback();
+        QVERIFY(!m_dataBase->inTransaction());
+    }
+
+    void storedProcCallsTheRoutine()
+    {
+        StoredProc p;
+        p.setStoredProcName(QStringLiteral("pkg_kavra.set_empresa"));
+        p.params().add(QStringLiteral("p_empresa")).setAsFloat(3);
+        p.execProc();
+        TempQuery q(QStringLiteral("select pkg_kavra.get_empresa() empresa from dual"));
+        q.open();
+        QCOMPARE(q.fieldByName(QStringLiteral("EMPRESA")).asInteger(), 3);
+        QVERIFY_THROWS_EXCEPTION(Error, p.setStoredProcName(QStringLiteral("x(); drop table y")));
+    }
+
+    void modelAndQueryFollowEachOther()
+    {
+        Items items;
+        Query &q = items.query;
+        DatasetModel model(&q);
+        model.setColumns({{QStringLiteral("id"), QStringLiteral("Código"), 60, Qt::AlignRight, QString(), true},
+                          {QStringLiteral("nome"), QStringLiteral("Nome"), 200, Qt::AlignLeft, QString(), true},
+                          {QStringLiteral("valor"), QStringLiteral("Valor"), 90, Qt::AlignRight, QStringLiteral(",0.00"), true}});
+        int scrolls = 0;
+        q.afterScroll = [&scrolls](Query &) { ++scrolls; };
+        QSignalSpy followed(&model, &DatasetModel::currentRowChanged);
+        q.open();
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.data(model.index(1, 2), Qt::DisplayRole).toString(), QStringLiteral("2.000,00"));
+        QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Código"));
+        q.next();
+        QCOMPARE(followed.last().at(0).toInt(), 1);
+        scrolls = 0;
+        model.setCurrentRow(2);
+        QCOMPARE(q.currentRow(), 2);
+        QCOMPARE(scrolls, 1);
+
+        model.rowBackground = [&q](int row) {
+            return q.valueAt(row, q.fieldIndex(QStringLiteral("valor"))).isNull() ? QColor(Qt::red) : QColor();
+        };
+        QCOMPARE(model.data(model.index(2, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+        QVERIFY(!model.data(model.index(0, 0), Qt::BackgroundRole).isValid());
+
+        // While controls are disabled the grid stays still.
+        followed.clear();
+        q.disableControls();
+        q.first();
+        q.next();
+        QCOMPARE(followed.count(), 0);
+        q.enableControls();
+        QCOMPARE(followed.last().at(0).toInt(), 1);
+
+        // Edits show in the grid at once.
+        q.edit();
+        q.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Semente crioula"));
+        QCOMPARE(model.data(model.index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("Semente crioula"));
+        q.cancel();
+        q.append();
+        QCOMPARE(model.rowCount(), 4);
+        q.cancel();
+        QCOMPARE(model.rowCount(), 3);
+    }
+};
+
+QTEST_MAIN(DatasetTest)
+#include "tst_dataset.moc"
