@@ -125,7 +125,14 @@ Oid paramOid(const Param &p)
     throw Error(text, state.isEmpty() ? QStringLiteral("08006") : state, constraint);
 }
 
+quint64 g_statements = 0;
+
 } // namespace
+
+quint64 statementsExecuted()
+{
+    return g_statements;
+}
 
 PgResult::~PgResult()
 {
@@ -206,6 +213,7 @@ std::unique_ptr<PgResult> executeStatement(const Database &database, const QStri
         formats[size_t(i)] = p.dataType() == DataType::Blob ? 1 : 0;
     }
     const QByteArray sql = positionalSql.toUtf8();
+    ++g_statements;
     PGresult *r = PQexecParams(conn, sql.constData(), n, types.data(), values.data(), lengths.data(),
                                formats.data(), 0);
     const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;

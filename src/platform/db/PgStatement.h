@@ -44,4 +44,7 @@ private:
 std::unique_ptr<PgResult> executeStatement(const Database &database, const QString &positionalSql,
                                            const QList<Param> &params);
 
+// How many statements this process has sent (benchmarks and tests read it).
+quint64 statementsExecuted();
+
 } // namespace db
