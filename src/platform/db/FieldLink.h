@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/db/DataSource.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+namespace db {
+
+// Binds one editor to one field of a data source: the editor shows the
+// current record's value; the user's first change puts the query into edit
+// state (when its data source allows); leaving the editor writes the value
+// into the field and then runs the exit handler once.
+class FieldLink : public QObject {
+    Q_OBJECT
+public:
+    FieldLink(QWidget *editor, DataSource *source, const QString &fieldName);
+
+    QString fieldName() const { return m_fieldName; }
+    DataSource *dataSource() const { return m_source; }
+    // The bound field of the current query, or null while it is closed.
+    Field *field() const;
+
+    // How the editor's value is read and shown.
+    std::function<QVariant()> readEditor;
+    std::function<void(const QVariant &)> showValue;
+    // The editor's exit handler (OnExit): runs after the value was written.
+    std::function<void()> onExit;
+
+    // Called by the editor's "changed by the user" signal.
+    void userChanged();
+    // Writes the editor's value into the field when the user changed it.
+    void updateRecord();
+    // Shows the field's value in the editor.
+    void refresh();
+    // Leaving the editor: write, then run the exit handler (once).
+    void exitEditor();
+    // Writes without running the exit handler (a save flushing the editor).
+    void flush() { updateRecord(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void watch(Query *q);
+    QPointer<QWidget> m_editor;
+    QPointer<DataSource> m_source;
+    QPointer<Query> m_watched;
+    QString m_fieldName;
+    bool m_dirty = false;
+    bool m_refreshing = false;
+    QList<QMetaObject::Connection> m_connections;
+};
+
+// The usual editors, bound.
+FieldLink *bindLineEdit(QLineEdit *edit, DataSource *source, const QString &field);
+FieldLink *bindMemo(QPlainTextEdit *memo, DataSource *source, const QString &field);
+// A check box storing checkedValue / uncheckedValue ("S"/"N", 1/0).
+FieldLink *bindCheckBox(QCheckBox *box, DataSource *source, const QString &field, const QVariant &checkedValue,
+                        const QVariant &uncheckedValue);
+// A look-up combo: the field holds keyField of the list query, the box shows listField.
+FieldLink *bindLookupCombo(QComboBox *combo, DataSource *source, const QString &field, Query *list,
+                           const QString &keyField, const QString &listField);
+
+} // namespace db

@@ -1,0 +1,157 @@
+// Editors bound to fields, driven as a user drives them: typing puts the
+// record into edit state, leaving the editor writes the value and runs its
+// exit handler once.
+#include "TestDatabase.h"
+#include "platform/db/Database.h"
+#include "platform/db/FieldLink.h"
+#include "platform/db/Query.h"
+#include "platform/db/TempQuery.h"
+#include "platform/db/UpdateSql.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace db;
+
+class FieldLinkTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_db;
+    std::unique_ptr<Database> m_dataBase;
+    std::unique_ptr<QWidget> m_form;
+    QLineEdit *m_nome = nullptr;
+    QLineEdit *m_valor = nullptr;
+    QCheckBox *m_ativo = nullptr;
+    QComboBox *m_empresa = nullptr;
+    QPlainTextEdit *m_obs = nullptr;
+    std::unique_ptr<Query> m_query;
+    std::unique_ptr<TempQuery> m_empresas;
+    std::unique_ptr<DataSource> m_source;
+    int m_exits = 0;
+
+private slots:
+    void init()
+    {
+        m_db = std::make_unique<TestDatabase>();
+        m_db->execAdmin(QStringLiteral(
+            "create table kavra.teste_cadastro (id numeric primary key, nome varchar(40), valor numeric(12,2),"
+            " ativo varchar(1), codigo_empresa numeric(6), obs varchar(400));"
+            "insert into kavra.teste_cadastro values (1, 'Fazenda Boa Vista', 1234.5, 'S', 1, 'linha 1'),"
+            " (2, 'Sítio Alegre', null, 'N', 2, null);"
+            "grant all on kavra.teste_cadastro to kavra_user"));
+        m_db->connect();
+        m_dataBase = std::make_unique<Database>(dataBaseAlias());
+        m_dataBase->adoptHandle(QStringLiteral("kavra_host"));
+
+        m_query = std::make_unique<Query>();
+        m_query->setSql(QStringLiteral("select * from kavra.teste_cadastro order by id"));
+        m_query->setCachedUpdates(true);
+        m_query->open();
+        m_query->fieldByName(QStringLiteral("valor")).setDisplayFormat(QStringLiteral(",0.00"));
+        m_empresas = std::make_unique<TempQuery>(QStringLiteral("select codigo_empresa, nome_fantasia from kavra_fis.empresa order by 1"));
+        m_empresas->open();
+        m_source = std::make_unique<DataSource>(nullptr, m_query.get());
+
+        m_form = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(m_form.get());
+        layout->addWidget(m_nome = new QLineEdit);
+        layout->addWidget(m_valor = new QLineEdit);
+        layout->addWidget(m_ativo = new QCheckBox(QStringLiteral("Ativo")));
+        layout->addWidget(m_empresa = new QComboBox);
+        layout->addWidget(m_obs = new QPlainTextEdit);
+        m_exits = 0;
+        bindLineEdit(m_nome, m_source.get(), QStringLiteral("NOME"))->onExit = [this] { ++m_exits; };
+        bindLineEdit(m_valor, m_source.get(), QStringLiteral("valor"));
+        bindCheckBox(m_ativo, m_source.get(), QStringLiteral("ativo"), QStringLiteral("S"), QStringLiteral("N"));
+        bindLookupCombo(m_empresa, m_source.get(), QStringLiteral("codigo_empresa"), m_empresas.get(),
+                        QStringLiteral("codigo_empresa"), QStringLiteral("nome_fantasia"));
+        bindMemo(m_obs, m_source.get(), QStringLiteral("obs"));
+        m_form->show();
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        m_source.reset();
+        m_query.reset();
+        m_empresas.reset();
+        m_dataBase.reset();
+        m_db.reset();
+    }
+
+    void editorsShowTheCurrentRecord()
+    {
+        QCOMPARE(m_nome->text(), QStringLiteral("Fazenda Boa Vista"));
+        QCOMPARE(m_valor->text(), QStringLiteral("1.234,50"));
+        QVERIFY(m_ativo->isChecked());
+        QCOMPARE(m_empresa->currentText(), QStringLiteral("Vale Verde"));
+        QCOMPARE(m_obs->toPlainText(), QStringLiteral("linha 1"));
+        m_query->next();
+        QCOMPARE(m_nome->text(), QStringLiteral("Sítio Alegre"));
+        QCOMPARE(m_valor->text(), QString());
+        QVERIFY(!m_ativo->isChecked());
+        QCOMPARE(m_empresa->currentText(), QStringLiteral("Vale Verde Insumos"));
+    }
+
+    void typingEditsAndLeavingWritesOnce()
+    {
+        m_nome->setFocus();
+        QCOMPARE(m_query->state(), DataSetState::Browse);
+        QTest::keyClick(m_nome, Qt::Key_End);
+        QTest::keyClicks(m_nome, QStringLiteral(" II"));
+        QCOMPARE(m_query->state(), DataSetState::Edit);
+        QCOMPARE(m_query->fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("Fazenda Boa Vista"));
+        m_valor->setFocus();
+        QCOMPARE(m_query->fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("Fazenda Boa Vista II"));
+        QCOMPARE(m_exits, 1);
+
+        // The number typed the Brazilian way is stored as a number.
+        m_valor->selectAll();
+        QTest::keyClicks(m_valor, QStringLiteral("99,75"));
+        m_nome->setFocus();
+        QCOMPARE(m_query->fieldByName(QStringLiteral("valor")).asFloat(), 99.75);
+        QCOMPARE(m_valor->text(), QStringLiteral("99,75"));
+        QCOMPARE(m_exits, 1);
+
+        // Clearing the text stores null.
+        m_valor->setFocus();
+        m_valor->selectAll();
+        QTest::keyClick(m_valor, Qt::Key_Delete);
+        m_nome->setFocus();
+        QVERIFY(m_query->fieldByName(QStringLiteral("valor")).isNull());
+    }
+
+    void checkBoxAndComboWriteTheirStoredValues()
+    {
+        QTest::mouseClick(m_ativo, Qt::LeftButton, {}, QPoint(6, m_ativo->height() / 2));
+        QCOMPARE(m_query->state(), DataSetState::Edit);
+        QCOMPARE(m_query->fieldByName(QStringLiteral("ativo")).asString(), QStringLiteral("N"));
+        m_empresa->setFocus();
+        QTest::keyClick(m_empresa, Qt::Key_Down);
+        QCOMPARE(m_query->fieldByName(QStringLiteral("codigo_empresa")).asInteger(), 2);
+        m_query->post();
+        QCOMPARE(m_query->updateStatus(), UpdateStatus::Modified);
+    }
+
+    void aSourceWithoutAutoEditKeepsTheRecord()
+    {
+        m_source->setAutoEdit(false);
+        m_nome->setFocus();
+        QTest::keyClicks(m_nome, QStringLiteral("x"));
+        QCOMPARE(m_query->state(), DataSetState::Browse);
+        QCOMPARE(m_nome->text(), QStringLiteral("Fazenda Boa Vista"));
+        m_valor->setFocus();
+        QCOMPARE(m_query->fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("Fazenda Boa Vista"));
+    }
+};
+
+QTEST_MAIN(FieldLinkTest)
+#include "tst_field_link.moc"
