@@ -1,0 +1,15 @@
+# Fails unless LIBRARY defines exactly one dynamic symbol: ConsisteInscricaoEstadual.
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
+  OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${listing}")
+set(symbols)
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^.* " "" name "${line}")
+  list(APPEND symbols ${name})
+endforeach()
+if(NOT symbols STREQUAL "ConsisteInscricaoEstadual")
+  message(FATAL_ERROR "unexpected exports of ${LIBRARY}: ${symbols}")
+endif()
