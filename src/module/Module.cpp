@@ -2,7 +2,9 @@
 
 #include "approval/TF_Aprovar_Compra_Detalhes_Novo.h"
 #include "common/CarregaParametrosSessao.h"
+#include "common/Comum.h"
 #include "module/TDataModule_Library.h"
+#include "platform/ui/MessageService.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -15,6 +17,7 @@ namespace {
 
 QPointer<QWidget> g_application;
 bool g_started = false;
+std::function<QDateTime()> g_localClock;
 
 void destroyApplication()
 {
@@ -31,7 +34,15 @@ struct Unload {
     }
 } g_unload;
 
+// At most three hours (0.125 day) between the server's clock and ours.
+constexpr qint64 maxClockDifferenceMs = 3 * 60 * 60 * 1000;
+
 } // namespace
+
+void setLocalClock(std::function<QDateTime()> clock)
+{
+    g_localClock = std::move(clock);
+}
 
 QWidget *application()
 {
@@ -55,6 +66,7 @@ void startUp()
         return;
     g_started = true;
     QWidget *owner = application();
+    // The search dialogs and the error form join here, before the data module.
     DataModule_Library = new TDataModule_Library(owner);
     // Brazilian short dates everywhere.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -67,27 +79,44 @@ void dbSync(const QString &connectionName)
     db::Database &database = DataModule_Library->Database1;
     database.adoptHandle(connectionName);
     const QString params = CarregaParametrosSessao();
+    // The parameter list changes only while no handle is held.
     database.adoptHandle(QString());
     database.setParamsText(params);
     database.adoptHandle(connectionName);
 
     bool ok = false;
     const int language = database.paramValue(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
-    DataModule_Library->setActiveLanguage(ok ? language : 1);
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(ok ? language : 1);
 }
 
 void executaAprovacao(bool modal)
 {
     F_Aprovar_Compra_Detalhes_Novo = new TF_Aprovar_Compra_Detalhes_Novo(application());
-    if (modal) {
-        TF_Aprovar_Compra_Detalhes_Novo *form = F_Aprovar_Compra_Detalhes_Novo;
-        form->exec();
-        delete form;
-        if (F_Aprovar_Compra_Detalhes_Novo == form)
-            F_Aprovar_Compra_Detalhes_Novo = nullptr;
-    } else {
-        F_Aprovar_Compra_Detalhes_Novo->show();
+    TF_Aprovar_Compra_Detalhes_Novo *form = F_Aprovar_Compra_Detalhes_Novo;
+    // The server's time is read in both modes, before the flag is looked at.
+    const QDateTime server = DataHoraServidor();
+    const QDateTime local = g_localClock ? g_localClock() : QDateTime::currentDateTime();
+    if (!modal) {
+        form->show();
+        return;
     }
+    struct Free {
+        TF_Aprovar_Compra_Detalhes_Novo *form;
+        ~Free()
+        {
+            if (F_Aprovar_Compra_Detalhes_Novo == form)
+                F_Aprovar_Compra_Detalhes_Novo = nullptr;
+            delete form;
+        }
+    } free{form};
+    const qint64 difference = local.msecsTo(server);
+    if (difference > maxClockDifferenceMs || difference < -maxClockDifferenceMs) {
+        ui::MessageService::messageDlg(
+            QCoreApplication::translate("Module", "Data/hora do servidor é muito diferente do computador local."),
+            ui::MessageKind::Warning, ui::MessageButtons::Ok);
+        return;
+    }
+    form->exec();
 }
 
 void libExit()

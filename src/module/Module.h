@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -20,5 +23,8 @@ void libExit();
 // The owner window of the module's screens and message boxes (the module's
 // application object); what it still owns goes with it when the module unloads.
 QWidget *application();
+
+// The local clock of the server-clock check (tests put a fixed one).
+void setLocalClock(std::function<QDateTime()> clock);
 
 } // namespace module

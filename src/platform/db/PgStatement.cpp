@@ -203,7 +203,11 @@ std::unique_ptr<PgResult> executeStatement(const Database &database, const QStri
     for (int i = 0; i < n; ++i) {
         const Param &p = params[i];
         types[size_t(i)] = paramOid(p);
-        if (p.isNull()) {
+        // The empty text is null, as the ERP's database has it.
+        const bool emptyText = (p.dataType() == DataType::String || p.dataType() == DataType::Memo
+                                || p.dataType() == DataType::Unknown)
+                               && p.value().typeId() == QMetaType::QString && p.value().toString().isEmpty();
+        if (p.isNull() || emptyText) {
             texts.append(QByteArray());
             continue;
         }

@@ -1,0 +1,77 @@
+// Single values and records by key, configuration and sequence numbers.
+#include "common/Comum.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/TempQuery.h"
+
+namespace {
+
+// The key look-up statement; the key is always bound, never written into it.
+void prepareLookup(db::Query &q, const QString &tabela, const QString &colunas, const QString &colunaChave,
+                   const QString &condicao, ValoresExtras extras)
+{
+    QStringList lines{QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE ")
+                      + colunaChave + QStringLiteral(" = :1")};
+    if (!condicao.isEmpty())
+        lines << QStringLiteral("AND (") + condicao + QLatin1Char(')');
+    q.setSql(lines);
+    for (const auto &[name, value] : extras)
+        q.paramByName(name).setValue(value);
+}
+
+} // namespace
+
+QVariant BuscaValor(const QString &tabela, const QString &colunas, const QString &colunaChave, const QString &condicao,
+                    const QVariant &chave, ValoresExtras extras)
+{
+    db::Query q;
+    prepareLookup(q, tabela, colunas, colunaChave, condicao, extras);
+    q.paramByName(QStringLiteral("1")).setAsString(chave.isNull() ? QString() : chave.toString());
+    q.open();
+    return q.isEmpty() ? QVariant() : q.field(0).value();
+}
+
+std::unique_ptr<db::Params> BuscaRegistro(const QString &tabela, const QString &colunas, const QString &colunaChave,
+                                          const QString &condicao, const QVariant &chave, ValoresExtras extras)
+{
+    db::Query q;
+    prepareLookup(q, tabela, colunas, colunaChave, condicao, extras);
+    q.paramByName(QStringLiteral("1")).setValue(chave);
+    q.open();
+    if (q.isEmpty())
+        return nullptr;
+    auto out = std::make_unique<db::Params>();
+    for (int i = 0; i < q.fieldCount(); ++i) {
+        const db::Field &f = q.field(i);
+        db::Param &p = out->add(f.fieldName());
+        p.setValue(f.isNull() ? QString() : f.asString());
+        p.setDataType(f.dataType());
+    }
+    return out;
+}
+
+QVariant LeConfiguracao(const QString &coluna)
+{
+    db::TempQuery q(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM KAVRA.CONFIG_KAVRA"));
+    q.open();
+    return q.isEmpty() ? QVariant() : q.fieldByName(coluna).value();
+}
+
+double ProximoSequencial(const QString &sequencia)
+{
+    const QString name = sequencia.trimmed();
+    try {
+        // Looked up first, so that a missing sequence does not spoil the
+        // caller's transaction.
+        db::TempQuery q(QStringLiteral(
+            "SELECT CASE WHEN c.relkind <> 'S' THEN NULL WHEN has_sequence_privilege(c.oid, 'USAGE') THEN nextval(c.oid) END "
+            "SEQUENCIAL FROM pg_class c WHERE c.oid = to_regclass(:seq)"));
+        q.paramByName(QStringLiteral("seq")).setAsString(name);
+        q.open();
+        if (q.isEmpty() || q.fieldByName(QStringLiteral("SEQUENCIAL")).isNull())
+            throw db::Error(QString());
+        return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
+    } catch (const db::Error &) {
+        throw db::Error(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
+    }
+}

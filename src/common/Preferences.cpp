@@ -1,0 +1,92 @@
+// A user's check-box choices per form, saved in the database as an INI text.
+#include "common/Comum.h"
+
+#include "platform/db/TempQuery.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+
+namespace {
+
+// Every check box inside the group, at any depth, in order.
+void collectCheckBoxes(QWidget *parent, QList<QCheckBox *> &out)
+{
+    for (QObject *child : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w)
+            continue;
+        if (auto *box = qobject_cast<QCheckBox *>(w))
+            out << box;
+        collectCheckBoxes(w, out);
+    }
+}
+
+QString boolText(bool on)
+{
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+} // namespace
+
+QString PastaTemporaria()
+{
+    return QDir::tempPath() + QLatin1Char('/');
+}
+
+void SalvaPreferencias(const QString &formulario, QWidget *grupo)
+{
+    QList<QCheckBox *> boxes;
+    collectCheckBoxes(grupo, boxes);
+    QString ini;
+    for (QCheckBox *box : boxes)
+        ini += QLatin1Char('[') + box->objectName() + QStringLiteral("]\r\nChecked=") + boolText(box->isChecked())
+               + QStringLiteral("\r\n\r\n");
+    const QByteArray text = ini.toLatin1();
+
+    db::TempQuery update(QStringLiteral(
+        "update KAVRA.PREFERENCIA_USUARIO set PREFERENCIA = :PREFERENCIA where USERNAME = USER and FORM = :FORM"));
+    update.paramByName(QStringLiteral("FORM")).setAsString(formulario);
+    update.paramByName(QStringLiteral("PREFERENCIA")).setAsBlob(text);
+    update.execSql();
+    if (update.rowsAffected() > 0)
+        return;
+    db::TempQuery insert(QStringLiteral(
+        "insert into KAVRA.PREFERENCIA_USUARIO (ID_PREFERENCIA_USUARIO, USERNAME, FORM, PREFERENCIA) "
+        "values (nextval('kavra.sq_preferencia_usuario'), USER, :FORM, :PREFERENCIA)"));
+    insert.paramByName(QStringLiteral("FORM")).setAsString(formulario);
+    insert.paramByName(QStringLiteral("PREFERENCIA")).setAsBlob(text);
+    insert.execSql();
+}
+
+void CarregaPreferencias(const QString &formulario, QWidget *grupo)
+{
+    db::TempQuery q(QStringLiteral("SELECT P.PREFERENCIA FROM KAVRA.PREFERENCIA_USUARIO P WHERE P.USERNAME = USER AND P.FORM = :FORM"));
+    q.paramByName(QStringLiteral("FORM")).setAsString(formulario);
+    q.open();
+    const QByteArray text = q.isEmpty() ? QByteArray() : q.fieldByName(QStringLiteral("PREFERENCIA")).asBlob();
+
+    // The form key becomes a plain file name in the user's temporary folder.
+    QString fileName = formulario;
+    fileName.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+    fileName.replace(QRegularExpression(QStringLiteral("^\\.+")), QStringLiteral("_"));
+    const QString path = PastaTemporaria() + fileName + QStringLiteral(".INI");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(text);
+    file.close();
+
+    QSettings ini(path, QSettings::IniFormat);
+    QList<QCheckBox *> boxes;
+    collectCheckBoxes(grupo, boxes);
+    for (QCheckBox *box : boxes) {
+        const QString value = ini.value(box->objectName() + QStringLiteral("/Checked"), boolText(box->isChecked())).toString();
+        // An unreadable value leaves the box as it is.
+        if (value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+            box->setChecked(true);
+        else if (value.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+            box->setChecked(false);
+    }
+}

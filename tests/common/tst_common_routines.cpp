@@ -1,0 +1,293 @@
+// The common routines on the real server, as the screens call them.
+#include "TestDatabase.h"
+#include "common/Comum.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/TempQuery.h"
+#include "platform/ui/MessageService.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+class CommonRoutinesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_db;
+    std::unique_ptr<db::Database> m_dataBase;
+
+    void connectAs(const QString &user)
+    {
+        m_db->connect(user);
+        m_dataBase = std::make_unique<db::Database>(db::dataBaseAlias());
+        m_dataBase->adoptHandle(QStringLiteral("kavra_host"));
+        db::TempQuery q(QStringLiteral("select pkg_kavra.set_empresa(1)"));
+        q.execSql();
+    }
+
+private slots:
+    void init()
+    {
+        m_db = std::make_unique<TestDatabase>();
+        connectAs(QStringLiteral("APROVADOR"));
+        ui::MessageService::setTestMode(true);
+        ui::MessageService::clear();
+    }
+    void cleanup()
+    {
+        m_dataBase.reset();
+        m_db.reset();
+    }
+
+    void sessionUserAndCompany()
+    {
+        QCOMPARE(UsuarioAtual(), QStringLiteral("APROVADOR"));
+        QCOMPARE(EmpresaAtual().toInt(), 1);
+        QVERIFY(TemPermissao(QStringLiteral("print"), QStringLiteral("F_Qualquer")));
+        QVERIFY(qAbs(DataHoraServidor().secsTo(QDateTime::currentDateTime())) < 60);
+    }
+
+    void razaoSocialEmpresa_data()
+    {
+        QTest::addColumn<double>("code");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("zero") << 0.0 << QStringLiteral("<Todas>");
+        QTest::newRow("minus one") << -1.0 << QStringLiteral("<Todas>");
+        QTest::newRow("unknown") << 999.0 << QString();
+        QTest::newRow("known, in capitals") << 2.0 << QStringLiteral("VALE VERDE COMÉRCIO DE INSUMOS LTDA");
+    }
+    void razaoSocialEmpresa()
+    {
+        QFETCH(double, code);
+        QFETCH(QString, name);
+        QCOMPARE(RazaoSocialEmpresa(code), name);
+    }
+
+    void companyLogoAndBranch()
+    {
+        QVERIFY(!LogotipoEmpresa().isNull());
+        db::TempQuery q(QStringLiteral("select pkg_kavra.set_empresa(2)"));
+        q.execSql();
+        QVERIFY(LogotipoEmpresa().isNull());
+        QCOMPARE(RamoAtividadeEmpresa(3), QStringLiteral("PECUARIA"));
+        QCOMPARE(RamoAtividadeEmpresa(77), QString());
+    }
+
+    void buscaValorBindsTheKeyAndExtras()
+    {
+        QCOMPARE(BuscaValor(QStringLiteral("KAVRA_FIS.EMPRESA"), QStringLiteral("NOME_FANTASIA"), QStringLiteral("CODIGO_EMPRESA"),
+                            QString(), 3)
+                     .toString(),
+                 QStringLiteral("Vale Verde Pecuária"));
+        // A null key binds the empty text, which finds nothing.
+        QVERIFY(BuscaValor(QStringLiteral("KAVRA_FIS.EMPRESA"), QStringLiteral("NOME_FANTASIA"), QStringLiteral("CODIGO_EMPRESA"),
+                           QString(), QVariant())
+                    .isNull());
+        // A typed text goes in as a bound value, never as part of the statement.
+        const QString typed = QStringLiteral("PR' or '1'='1");
+        QVERIFY(BuscaValor(QStringLiteral("KAVRA_FIS.EMPRESA"), QStringLiteral("NOME_FANTASIA"), QStringLiteral("CODIGO_EMPRESA"),
+                           QStringLiteral("UF = :uf"), 1, {{QStringLiteral("uf"), typed}})
+                    .isNull());
+        QCOMPARE(BuscaValor(QStringLiteral("KAVRA_FIS.EMPRESA"), QStringLiteral("NOME_FANTASIA"), QStringLiteral("CODIGO_EMPRESA"),
+                            QStringLiteral("UF = :uf"), 1, {{QStringLiteral("uf"), QStringLiteral("PR")}})
+                     .toString(),
+                 QStringLiteral("Vale Verde"));
+
+        std::unique_ptr<db::Params> record = BuscaRegistro(QStringLiteral("KAVRA_FIS.EMPRESA"),
+                                                           QStringLiteral("CODIGO_EMPRESA, UF, RAMO_ATIVIDADE"),
+                                                           QStringLiteral("CODIGO_EMPRESA"), QString(), 2);
+        QVERIFY(record);
+        QCOMPARE(record->count(), 3);
+        QCOMPARE((*record)[1].name(), QStringLiteral("uf"));
+        QCOMPARE((*record)[1].asString(), QStringLiteral("PR"));
+        QVERIFY(!BuscaRegistro(QStringLiteral("KAVRA_FIS.EMPRESA"), QStringLiteral("UF"), QStringLiteral("CODIGO_EMPRESA"),
+                               QString(), 42));
+    }
+
+    void configuration()
+    {
+        QCOMPARE(LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt(), 55);
+        QCOMPARE(LeConfiguracao(QStringLiteral("mascara_cpf")).toString(), QStringLiteral("000.000.000-00;0;_"));
+    }
+
+    void proximoSequencial()
+    {
+        const double first = ProximoSequencial(QStringLiteral(" kavra.sq_preferencia_usuario "));
+        QCOMPARE(ProximoSequencial(QStringLiteral("KAVRA.SQ_PREFERENCIA_USUARIO")), first + 1);
+        try {
+            ProximoSequencial(QStringLiteral(" kavra.sq_nao_existe "));
+            QFAIL("no error");
+        } catch (const db::Error &e) {
+            QCOMPARE(e.message(), QStringLiteral("Sequence kavra.sq_nao_existe não existe!"));
+        }
+        // The caller's transaction survives the failure.
+        m_dataBase->startTransaction();
+        QVERIFY_THROWS_EXCEPTION(db::Error, ProximoSequencial(QStringLiteral("kavra.config_kavra")));
+        QCOMPARE(ProximoSequencial(QStringLiteral("kavra.sq_preferencia_usuario")), first + 2);
+        m_dataBase->rollback();
+    }
+
+    void possuiRoleCountsDirectGrantsOnly()
+    {
+        m_db->execAdmin(QStringLiteral("create role teste_gerente; create role teste_grupo; grant teste_grupo to teste_gerente;"
+                                       "grant teste_gerente to \"APROVADOR\""));
+        QVERIFY(PossuiRole(QStringLiteral("teste_gerente")));
+        QVERIFY(!PossuiRole(QStringLiteral("teste_grupo")));
+        QVERIFY(!PossuiRole(QStringLiteral("inexistente")));
+        m_dataBase.reset();
+        TestDatabase::disconnect();
+        m_db->execAdmin(QStringLiteral("drop owned by teste_gerente; revoke teste_gerente from \"APROVADOR\"; drop role teste_gerente;"
+                                       "drop role teste_grupo"));
+    }
+
+    void registroAlterado()
+    {
+        m_db->execAdmin(QStringLiteral("create table kavra.teste_alt (id numeric primary key, nome varchar(20), foto bytea);"
+                                       "insert into kavra.teste_alt values (1, 'a', null); grant all on kavra.teste_alt to kavra_user"));
+        db::Query q;
+        q.setSql(QStringLiteral("select * from kavra.teste_alt"));
+        q.setCachedUpdates(true);
+        QVERIFY(!RegistroAlterado(nullptr));
+        QVERIFY(!RegistroAlterado(&q)); // closed
+        q.open();
+        QVERIFY(!RegistroAlterado(&q));
+        q.edit();
+        QVERIFY(!RegistroAlterado(&q));
+        q.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("a"));
+        QVERIFY(!RegistroAlterado(&q)); // same text
+        q.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("b"));
+        QVERIFY(RegistroAlterado(&q));
+        q.post();
+        QVERIFY(!RegistroAlterado(&q)); // browse: nothing counts
+        q.edit();
+        q.fieldByName(QStringLiteral("foto")).setAsBlob(QByteArray("x"));
+        QVERIFY(RegistroAlterado(&q));
+        q.cancel();
+        q.insert();
+        QVERIFY(!RegistroAlterado(&q));
+        q.fieldByName(QStringLiteral("id")).setAsInteger(2);
+        QVERIFY(RegistroAlterado(&q));
+    }
+
+    void substituiTexto_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("all") << "a-b-c" << "-" << "--" << "a--b--c";
+        QTest::newRow("case-sensitive") << "Aa" << "a" << "x" << "Ax";
+        QTest::newRow("non-overlapping") << "aaa" << "aa" << "b" << "ba";
+        QTest::newRow("empty find") << "abc" << "" << "x" << "abc";
+    }
+    void substituiTexto()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, find);
+        QFETCH(QString, replacement);
+        QFETCH(QString, result);
+        QCOMPARE(SubstituiTexto(text, find, replacement), result);
+    }
+
+    void emailValido_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("blanks only") << "   " << true;
+        QTest::newRow("plain") << "compras@valeverde.coop.br" << true;
+        QTest::newRow("one-letter local, five-character domain, dot second") << "a@b.cde" << true;
+        QTest::newRow("four-character domain") << "a@b.cd" << false;
+        QTest::newRow("five-character domain, dot fourth") << "a@bcd.e" << false;
+        QTest::newRow("no at-sign") << "compras.valeverde.coop.br" << false;
+        QTest::newRow("empty local part") << "@valeverde.com" << false;
+        QTest::newRow("no dot in domain") << "a@valeverde" << false;
+        QTest::newRow("blank inside") << "com pras@valeverde.com" << false;
+        QTest::newRow("second at-sign") << "a@b@valeverde.com" << false;
+        QTest::newRow("accent") << "joão@valeverde.com" << false;
+        QTest::newRow("underscore and hyphen") << "j_o-a.o@vale-verde.com" << true;
+    }
+    void emailValido()
+    {
+        QFETCH(QString, email);
+        QFETCH(bool, valid);
+        QCOMPARE(EmailValido(email), valid);
+    }
+
+    void condicional()
+    {
+        QCOMPARE(Condicional(true, 1, 2).toInt(), 1);
+        QCOMPARE(Condicional(QVariant(0), QStringLiteral("a"), QStringLiteral("b")).toString(), QStringLiteral("b"));
+    }
+
+    void preferencesSavedTwiceLeaveOneRowWithTheSecondState()
+    {
+        QGroupBox group;
+        auto *layout = new QVBoxLayout(&group);
+        auto *inner = new QWidget;
+        auto *innerLayout = new QVBoxLayout(inner);
+        auto *ativos = new QCheckBox(QStringLiteral("Ativos"));
+        ativos->setObjectName(QStringLiteral("cbAtivos"));
+        auto *clientes = new QCheckBox(QStringLiteral("Clientes"));
+        clientes->setObjectName(QStringLiteral("cbClientes"));
+        layout->addWidget(ativos);
+        innerLayout->addWidget(clientes);
+        layout->addWidget(inner);
+
+        ativos->setChecked(true);
+        SalvaPreferencias(QStringLiteral("F_Entidade2"), &group);
+        ativos->setChecked(false);
+        clientes->setChecked(true);
+        SalvaPreferencias(QStringLiteral("F_Entidade2"), &group);
+        QCOMPARE(m_db->valueAdmin(QStringLiteral("select count(*) from kavra.preferencia_usuario where username = 'APROVADOR' and form = 'F_Entidade2'")).toInt(), 1);
+        QCOMPARE(m_db->valueAdmin(QStringLiteral("select convert_from(preferencia, 'LATIN1') from kavra.preferencia_usuario")).toString(),
+                 QStringLiteral("[cbAtivos]\r\nChecked=False\r\n\r\n[cbClientes]\r\nChecked=True\r\n\r\n"));
+
+        ativos->setChecked(true);
+        clientes->setChecked(false);
+        CarregaPreferencias(QStringLiteral("F_Entidade2"), &group);
+        QVERIFY(!ativos->isChecked());
+        QVERIFY(clientes->isChecked());
+
+        // No saved row leaves the boxes as they are; the key stays a plain file name.
+        CarregaPreferencias(QStringLiteral("../outra/F_X"), &group);
+        QVERIFY(!ativos->isChecked());
+        QVERIFY(clientes->isChecked());
+        QVERIFY(QFile::exists(PastaTemporaria() + QStringLiteral("__outra_F_X.INI")));
+        QFile::remove(PastaTemporaria() + QStringLiteral("__outra_F_X.INI"));
+        QFile::remove(PastaTemporaria() + QStringLiteral("F_Entidade2.INI"));
+    }
+
+    void validaInscricaoEstadual()
+    {
+        QCOMPARE(ValidaInscricaoEstadual(QStringLiteral("ISENTO"), QStringLiteral("PR")), 0);
+        QCOMPARE(ValidaInscricaoEstadual(QStringLiteral("isento"), QStringLiteral("PR")), 1);
+        // Published example of the Paraná rule.
+        QCOMPARE(ValidaInscricaoEstadual(QStringLiteral("123.45678-50"), QStringLiteral("PR")), 0);
+        QCOMPARE(ValidaInscricaoEstadual(QStringLiteral("123.45678-51"), QStringLiteral("PR")), 1);
+
+        qputenv("KAVRA_INSCRICAO_ESTADUAL_LIBRARY", "libnao_existe.so");
+        try {
+            ValidaInscricaoEstadual(QStringLiteral("1234567850"), QStringLiteral("PR"));
+            QFAIL("no error");
+        } catch (const db::Error &e) {
+            QCOMPARE(e.message(), QStringLiteral("DllInscE32.Dll Checagem Inscrição Estadual não carregada"));
+        }
+        qputenv("KAVRA_INSCRICAO_ESTADUAL_LIBRARY", "libQt6Core.so.6");
+        try {
+            ValidaInscricaoEstadual(QStringLiteral("1234567850"), QStringLiteral("PR"));
+            QFAIL("no error");
+        } catch (const db::Error &e) {
+            QCOMPARE(e.message(), QStringLiteral("Entrypoint Download não encontrado em DllInscE32.Dll Checagem Inscrição Estadual"));
+        }
+        qunsetenv("KAVRA_INSCRICAO_ESTADUAL_LIBRARY");
+    }
+};
+
+QTEST_MAIN(CommonRoutinesTest)
+#include "tst_common_routines.moc"

@@ -1,0 +1,184 @@
+// The module's entry points in process: session rows and language, the
+// server-clock check of the approval screen, modeless screens and release.
+#include "TestDatabase.h"
+#include "approval/TF_Aprovar_Compra_Detalhes_Novo.h"
+#include "module/GridLocalizer.h"
+#include "module/Module.h"
+#include "module/TDataModule_Library.h"
+#include "platform/db/TempQuery.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/ModalDriver.h"
+
+#include <QApplication>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class ModuleEntryTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_db;
+
+    void writeRows(const QList<QPair<QString, QString>> &rows)
+    {
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("kavra_host")));
+        int n = 0;
+        for (const auto &row : rows) {
+            q.prepare(QStringLiteral("insert into kavra.kavra_session (name, c_value, n_value) values (:n, :v, :o)"));
+            q.bindValue(QStringLiteral(":n"), row.first);
+            q.bindValue(QStringLiteral(":v"), row.second);
+            q.bindValue(QStringLiteral(":o"), ++n);
+            QVERIFY(q.exec());
+        }
+    }
+
+    // Fixes the server's clock at local + offset seconds.
+    void setServerClock(const QDateTime &local, int offsetSeconds)
+    {
+        db::TempQuery q(QStringLiteral("select set_config('kavra.sysdate', :t, false)"));
+        q.paramByName(QStringLiteral("t")).setAsString(local.addSecs(offsetSeconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        q.open();
+        module::setLocalClock([local] { return local; });
+    }
+
+    QList<QWidget *> approvalWindows()
+    {
+        QList<QWidget *> out;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("F_Aprovar_Compra_Detalhes_Novo") && w->isVisible())
+                out << w;
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        m_db = std::make_unique<TestDatabase>();
+        m_db->connect();
+        ui::MessageService::setTestMode(true);
+        ui::MessageService::clear();
+    }
+    void cleanup()
+    {
+        // Modeless screens live until the module unloads; this process keeps it loaded.
+        qDeleteAll(approvalWindows());
+        module::setLocalClock({});
+        module::libExit();
+        m_db.reset();
+    }
+
+    void sessionRowsBecomeTheParameterListAndLanguage()
+    {
+        writeRows({{QStringLiteral("*BDE*SERVER NAME"), QStringLiteral("servidor")},
+                   {QStringLiteral("*BDE*USER NAME"), QStringLiteral("APROVADOR")},
+                   {QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("3")},
+                   {QStringLiteral("OUTRA"), QStringLiteral("fica")}});
+        module::dbSync(QStringLiteral("kavra_host"));
+        QCOMPARE(DataModule_Library->Database1.params(),
+                 (QStringList{"SERVER NAME=servidor", "USER NAME=APROVADOR", "LANGUAGE=3"}));
+        QCOMPARE(DataModule_Library->siLangDispatcher_Main->activeLanguage(), 3);
+        QCOMPARE(m_db->valueAdmin(QStringLiteral("select count(*) from kavra.kavra_session_row where name like '*BDE*%'")).toInt(), 0);
+        QCOMPARE(m_db->valueAdmin(QStringLiteral("select count(*) from kavra.kavra_session_row")).toInt(), 1);
+
+        // Consumed: a second DBSync finds nothing and falls back to Portuguese.
+        module::dbSync(QStringLiteral("kavra_host"));
+        QVERIFY(DataModule_Library->Database1.params().isEmpty());
+        QCOMPARE(DataModule_Library->siLangDispatcher_Main->activeLanguage(), 1);
+        QVERIFY(DataModule_Library->Database1.connected());
+    }
+
+    void languageThatIsNotANumberIsPortuguese()
+    {
+        writeRows({{QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("inglês")}});
+        module::dbSync(QStringLiteral("kavra_host"));
+        QCOMPARE(DataModule_Library->siLangDispatcher_Main->activeLanguage(), 1);
+    }
+
+    void englishRowTranslatesTheOpenScreens()
+    {
+        module::dbSync(QStringLiteral("kavra_host"));
+        module::executaAprovacao(false);
+        QWidget *form = F_Aprovar_Compra_Detalhes_Novo;
+        QCOMPARE(form->windowTitle(), QStringLiteral("Aprovação de Compra"));
+        writeRows({{QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("3")}});
+        module::dbSync(QStringLiteral("kavra_host"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Purchase Approval"));
+    }
+
+    void serverClockCheck_data()
+    {
+        QTest::addColumn<int>("offsetSeconds");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("same time") << 0 << true;
+        QTest::newRow("exactly 0.125 day ahead") << 3 * 3600 << true;
+        QTest::newRow("exactly 0.125 day behind") << -3 * 3600 << true;
+        QTest::newRow("one second more ahead") << 3 * 3600 + 1 << false;
+        QTest::newRow("one second more behind") << -3 * 3600 - 1 << false;
+    }
+    void serverClockCheck()
+    {
+        QFETCH(int, offsetSeconds);
+        QFETCH(bool, shown);
+        module::dbSync(QStringLiteral("kavra_host"));
+        setServerClock(QDateTime(QDate(2026, 3, 10), QTime(9, 30, 0)), offsetSeconds);
+        ui::ModalDriver driver([](QWidget *w) { w->close(); });
+        module::executaAprovacao(true);
+        QCOMPARE(driver.ran(), shown);
+        if (shown) {
+            QVERIFY(ui::MessageService::shown().isEmpty());
+        } else {
+            QCOMPARE(ui::MessageService::last().text, QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+            QCOMPARE(ui::MessageService::last().kind, ui::MessageKind::Warning);
+        }
+        QVERIFY(!F_Aprovar_Compra_Detalhes_Novo); // freed in both cases
+        QVERIFY(approvalWindows().isEmpty());
+    }
+
+    void modelessTwiceGivesTwoWindows()
+    {
+        module::dbSync(QStringLiteral("kavra_host"));
+        // No clock check in this mode.
+        setServerClock(QDateTime(QDate(2026, 3, 10), QTime(9, 30, 0)), 10 * 3600);
+        module::executaAprovacao(false);
+        QWidget *first = F_Aprovar_Compra_Detalhes_Novo;
+        module::executaAprovacao(false);
+        QVERIFY(F_Aprovar_Compra_Detalhes_Novo != first);
+        QCOMPARE(approvalWindows().size(), 2);
+        QVERIFY(ui::MessageService::shown().isEmpty());
+        // Closing only hides it; the application object frees it on unload.
+        first->close();
+        QCOMPARE(approvalWindows().size(), 1);
+    }
+
+    void gridTranslationsFileReplacesCaptions()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("traducaodevexpress.ini"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[English]\nGridNoData=No data\n[Portuguese]\nGridNoData=Sem dados\n");
+        f.close();
+        GridLocalizer &l = GridLocalizer::instance();
+        QVERIFY(l.load(path, 1));
+        QCOMPARE(l.caption(QStringLiteral("GridNoData"), QStringLiteral("<nenhum>")), QStringLiteral("Sem dados"));
+        QCOMPARE(l.caption(QStringLiteral("Outro"), QStringLiteral("padrão")), QStringLiteral("padrão"));
+        l.clear();
+        QVERIFY(!l.load(dir.filePath(QStringLiteral("ausente.ini")), 1));
+        QCOMPARE(l.caption(QStringLiteral("GridNoData"), QStringLiteral("<nenhum>")), QStringLiteral("<nenhum>"));
+    }
+
+    void setEmpresaMakesTheCompanyCurrent()
+    {
+        module::dbSync(QStringLiteral("kavra_host"));
+        DataModule_Library->SetEmpresa(2);
+        QCOMPARE(m_db->valueAdmin(QStringLiteral("select 1")).toInt(), 1);
+        db::TempQuery q(QStringLiteral("select pkg_kavra.get_empresa() e from dual"));
+        q.open();
+        QCOMPARE(q.fieldByName(QStringLiteral("e")).asInteger(), 2);
+    }
+};
+
+QTEST_MAIN(ModuleEntryTest)
+#include "tst_module_entry.moc"
