@@ -1,43 +1,23 @@
 // The three exported entry points. Nothing may escape into the host: an error
-// goes to the module's error handler.
+// goes to the module's installed error handler, as from any screen.
 #include "module/Exports.h"
 
 #include "module/Module.h"
-#include "platform/db/DatabaseError.h"
-
-#include <cstdio>
-#include <exception>
+#include "platform/ui/ErrorGuard.h"
 
 #define KAVRA_EXPORT extern "C" __attribute__((visibility("default")))
 
-namespace {
-
-template <typename F>
-void guarded(F &&f)
-{
-    try {
-        f();
-    } catch (const db::Abort &) {
-    } catch (const db::Error &e) {
-        std::fprintf(stderr, "kavra_aprovacao: %s\n", e.what());
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "kavra_aprovacao: %s\n", e.what());
-    }
-}
-
-} // namespace
-
 KAVRA_EXPORT void DBSync(void *, const char *connectionName, void *)
 {
-    guarded([&] { module::dbSync(QString::fromUtf8(connectionName)); });
+    ui::guard([&] { module::dbSync(QString::fromUtf8(connectionName)); });
 }
 
 KAVRA_EXPORT void executa_aprovacao(void *, bool modal)
 {
-    guarded([&] { module::executaAprovacao(modal); });
+    ui::guard([&] { module::executaAprovacao(modal); });
 }
 
 KAVRA_EXPORT void LibExit(void)
 {
-    guarded([] { module::libExit(); });
+    ui::guard([] { module::libExit(); });
 }
