@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+// Brazilian number and date formats ("1.234,56", "dd/mm/yyyy") for screens,
+// grids and reports. Pure QtCore, independent of the process locale.
+namespace ui {
+
+inline constexpr QChar decimalSeparator = u',';
+inline constexpr QChar thousandsSeparator = u'.';
+
+// Formats a number with a display format written the platform's way:
+// "0" a forced digit, "#" an optional digit, "." the decimal point, "," anywhere
+// in the integer part turns thousands grouping on, text in quotes and any other
+// character is literal ("%" is literal too, the value is not scaled), and up to
+// three sections "positive;negative;zero". The output uses "," for decimals and
+// "." for thousands. Rounds half away from zero on the value's 15 significant
+// digits. An empty format gives the shortest plain form ("1234,5").
+QString formatFloat(const QString &displayFormat, double value);
+
+// A number with a fixed count of decimals, grouped in thousands or not.
+QString formatNumber(double value, int decimals, bool thousands = true);
+
+// Parses "1.234,56", "1234,56", "-0,5" (dots are thousands separators and are
+// skipped, the comma is the decimal separator; blanks around are allowed).
+// False, with *value untouched, when the text is not a number; an empty text
+// is not a number.
+bool parseNumber(const QString &text, double *value);
+
+// "dd/mm/yyyy"; an empty text for a null or invalid date.
+QString formatDate(const QDate &date);
+// "dd/mm/yyyy hh:mm:ss"; an empty text for a null or invalid value.
+QString formatDateTime(const QDateTime &dateTime);
+
+// Parses exactly "dd/mm/yyyy" (surrounding blanks allowed); a null date when the
+// text is not a real calendar date.
+QDate parseDate(const QString &text);
+
+} // namespace ui
