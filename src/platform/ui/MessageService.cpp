@@ -1,0 +1,268 @@
+#include "platform/ui/MessageService.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QQueue>
+
+#include <optional>
+
+namespace ui {
+
+namespace {
+
+struct State {
+    std::optional<bool> testMode;
+    QQueue<Answer> answers;
+    QQueue<InputAnswer> inputs;
+    QList<ShownMessage> shown;
+};
+
+State &state()
+{
+    static State s;
+    return s;
+}
+
+// On the offscreen platform nobody can answer a dialog, so test mode is the
+// default there.
+bool inTestMode()
+{
+    State &s = state();
+    if (!s.testMode)
+        return qGuiApp && QGuiApplication::platformName() == QLatin1String("offscreen");
+    return *s.testMode;
+}
+
+QList<Answer> offered(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok: return {Answer::Ok};
+    case MessageButtons::YesNo: return {Answer::Yes, Answer::No};
+    case MessageButtons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
+    }
+    return {Answer::Ok};
+}
+
+// The answer of closing the dialog without choosing.
+Answer escapeAnswer(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok: return Answer::Ok;
+    case MessageButtons::YesNo: return Answer::No;
+    case MessageButtons::YesNoCancel: return Answer::Cancel;
+    }
+    return Answer::Ok;
+}
+
+QMessageBox::Icon iconFor(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Information: return QMessageBox::Information;
+    case MessageKind::Warning: return QMessageBox::Warning;
+    case MessageKind::Error: return QMessageBox::Critical;
+    case MessageKind::Confirmation: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::ButtonRole roleFor(Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok: return QMessageBox::AcceptRole;
+    case Answer::Yes: return QMessageBox::YesRole;
+    case Answer::No: return QMessageBox::NoRole;
+    case Answer::Cancel: return QMessageBox::RejectRole;
+    }
+    return QMessageBox::AcceptRole;
+}
+
+QWidget *ownerFor(QWidget *parent)
+{
+    return parent ? parent : QApplication::activeWindow();
+}
+
+Answer queuedAnswer(const QString &text, MessageButtons buttons)
+{
+    State &s = state();
+    const QList<Answer> allowed = offered(buttons);
+    if (buttons == MessageButtons::Ok)
+        return Answer::Ok;
+    if (s.answers.isEmpty()) {
+        qWarning("MessageService: no answer queued for the question \"%s\"", qUtf8Printable(text));
+        return escapeAnswer(buttons);
+    }
+    const Answer answer = s.answers.dequeue();
+    if (!allowed.contains(answer)) {
+        qWarning("MessageService: the queued answer is not offered by \"%s\"", qUtf8Printable(text));
+        return escapeAnswer(buttons);
+    }
+    return answer;
+}
+
+Answer runDialog(const QString &caption, const QString &text, MessageKind kind,
+                 MessageButtons buttons, QWidget *parent)
+{
+    QMessageBox box(iconFor(kind), caption, text, QMessageBox::NoButton, ownerFor(parent));
+    QList<QPair<QAbstractButton *, Answer>> map;
+    for (Answer a : offered(buttons))
+        map.append({box.addButton(MessageService::buttonText(a), roleFor(a)), a});
+    box.setDefaultButton(qobject_cast<QPushButton *>(map.first().first));
+    box.setEscapeButton(map.last().first);
+    box.exec();
+    for (const auto &[button, answer] : map) {
+        if (box.clickedButton() == button)
+            return answer;
+    }
+    return escapeAnswer(buttons);
+}
+
+Answer show(ShownMessage::Style style, const QString &caption, const QString &text,
+            MessageKind kind, MessageButtons buttons, QWidget *parent)
+{
+    const Answer answer = inTestMode() ? queuedAnswer(text, buttons)
+                                           : runDialog(caption, text, kind, buttons, parent);
+    ShownMessage m;
+    m.style = style;
+    m.kind = kind;
+    m.caption = caption;
+    m.text = text;
+    m.buttons = buttons;
+    m.answer = answer;
+    state().shown.append(m);
+    return answer;
+}
+
+} // namespace
+
+Answer MessageService::messageDlg(const QString &text, MessageKind kind, MessageButtons buttons,
+                                  QWidget *parent)
+{
+    return show(ShownMessage::Style::Dialog, captionFor(kind), text, kind, buttons, parent);
+}
+
+Answer MessageService::messageBox(const QString &text, MessageKind iconKind, MessageButtons buttons,
+                                  const QString &caption, QWidget *parent)
+{
+    return show(ShownMessage::Style::Box, caption.isEmpty() ? attentionCaption() : caption, text,
+                iconKind, buttons, parent);
+}
+
+InputAnswer MessageService::inputQuery(const QString &caption, const QString &prompt,
+                                       const QString &value, QWidget *parent)
+{
+    State &s = state();
+    InputAnswer result{false, value};
+    if (inTestMode()) {
+        if (s.inputs.isEmpty())
+            qWarning("MessageService: no input queued for \"%s\"", qUtf8Printable(prompt));
+        else
+            result = s.inputs.dequeue();
+    } else {
+        QInputDialog dialog(ownerFor(parent));
+        dialog.setWindowTitle(caption);
+        dialog.setLabelText(prompt);
+        dialog.setTextValue(value);
+        dialog.setOkButtonText(buttonText(Answer::Ok));
+        dialog.setCancelButtonText(buttonText(Answer::Cancel));
+        if (dialog.exec() == QDialog::Accepted)
+            result = {true, dialog.textValue()};
+    }
+    if (!result.accepted)
+        result.text = value;
+    ShownMessage m;
+    m.style = ShownMessage::Style::Input;
+    m.kind = MessageKind::Confirmation;
+    m.caption = caption;
+    m.text = prompt;
+    m.answer = result.accepted ? Answer::Ok : Answer::Cancel;
+    m.value = result.text;
+    s.shown.append(m);
+    return result;
+}
+
+QString MessageService::attentionCaption()
+{
+    return QCoreApplication::translate("MessageService", "Atenção");
+}
+
+QString MessageService::messageCaption()
+{
+    return QCoreApplication::translate("MessageService", "Mensagem");
+}
+
+QString MessageService::captionFor(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Information: return QCoreApplication::translate("MessageService", "Informação");
+    case MessageKind::Warning: return QCoreApplication::translate("MessageService", "Aviso");
+    case MessageKind::Error: return QCoreApplication::translate("MessageService", "Erro");
+    case MessageKind::Confirmation: return QCoreApplication::translate("MessageService", "Confirmação");
+    }
+    return QString();
+}
+
+QString MessageService::buttonText(Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok: return QCoreApplication::translate("MessageService", "OK");
+    case Answer::Yes: return QCoreApplication::translate("MessageService", "&Sim");
+    case Answer::No: return QCoreApplication::translate("MessageService", "&Não");
+    case Answer::Cancel: return QCoreApplication::translate("MessageService", "Cancelar");
+    }
+    return QString();
+}
+
+void MessageService::setTestMode(bool on)
+{
+    state().testMode = on;
+}
+
+bool MessageService::testMode()
+{
+    return inTestMode();
+}
+
+void MessageService::queueAnswer(Answer answer)
+{
+    state().testMode = true;
+    state().answers.enqueue(answer);
+}
+
+void MessageService::queueInput(bool accepted, const QString &text)
+{
+    state().testMode = true;
+    state().inputs.enqueue({accepted, text});
+}
+
+qsizetype MessageService::pendingAnswers()
+{
+    return state().answers.size();
+}
+
+qsizetype MessageService::pendingInputs()
+{
+    return state().inputs.size();
+}
+
+QList<ShownMessage> MessageService::shown()
+{
+    return state().shown;
+}
+
+ShownMessage MessageService::last()
+{
+    return state().shown.isEmpty() ? ShownMessage() : state().shown.last();
+}
+
+void MessageService::clear()
+{
+    State &s = state();
+    s.answers.clear();
+    s.inputs.clear();
+    s.shown.clear();
+}
+
+} // namespace ui

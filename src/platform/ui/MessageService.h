@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// The one way screens talk to the user in a dialog: the message dialog with a
+// kind and buttons, the plain message box captioned "Atenção", and the input
+// box. Captions and button texts follow the active language.
+//
+// In test mode no dialog opens, questions take the queued answers in order,
+// and every message is recorded for the test to read. Test mode is on when set,
+// when an answer is queued, and by default on the offscreen platform (where
+// nobody could answer).
+namespace ui {
+
+enum class MessageKind { Information, Warning, Error, Confirmation };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class Answer { Ok, Yes, No, Cancel };
+
+struct ShownMessage {
+    enum class Style { Dialog, Box, Input };
+    Style style = Style::Dialog;
+    MessageKind kind = MessageKind::Information;
+    QString caption;
+    QString text;
+    MessageButtons buttons = MessageButtons::Ok;
+    // For an input box: Ok when accepted, Cancel otherwise.
+    Answer answer = Answer::Ok;
+    // For an input box: the text given back.
+    QString value;
+};
+
+struct InputAnswer {
+    bool accepted = false;
+    QString text;
+};
+
+class MessageService {
+public:
+    // The platform's message dialog, captioned by its kind.
+    static Answer messageDlg(const QString &text, MessageKind kind,
+                             MessageButtons buttons = MessageButtons::Ok, QWidget *parent = nullptr);
+    // The plain message box; the caption is "Atenção" unless given.
+    static Answer messageBox(const QString &text, MessageKind iconKind = MessageKind::Warning,
+                             MessageButtons buttons = MessageButtons::Ok,
+                             const QString &caption = QString(), QWidget *parent = nullptr);
+    // Asks for one text; the value is the text offered at first.
+    static InputAnswer inputQuery(const QString &caption, const QString &prompt,
+                                  const QString &value = QString(), QWidget *parent = nullptr);
+
+    static void information(const QString &text) { messageDlg(text, MessageKind::Information); }
+    static void warning(const QString &text) { messageDlg(text, MessageKind::Warning); }
+    static void error(const QString &text) { messageDlg(text, MessageKind::Error); }
+    // A Yes/No confirmation; true for Yes.
+    static bool confirm(const QString &text)
+    {
+        return messageDlg(text, MessageKind::Confirmation, MessageButtons::YesNo) == Answer::Yes;
+    }
+
+    // Texts in the active language.
+    static QString attentionCaption(); // "Atenção"
+    static QString messageCaption();   // "Mensagem"
+    static QString captionFor(MessageKind kind);
+    static QString buttonText(Answer answer);
+
+    // --- Tests ---
+    static void setTestMode(bool on);
+    static bool testMode();
+    // Next answer to a question (Yes/No or Yes/No/Cancel); turns test mode on.
+    // Messages with the OK button alone take no queued answer.
+    static void queueAnswer(Answer answer);
+    // Next answer to an input box; turns test mode on.
+    static void queueInput(bool accepted, const QString &text = QString());
+    static qsizetype pendingAnswers();
+    static qsizetype pendingInputs();
+    // Every message shown since the last clear(), oldest first.
+    static QList<ShownMessage> shown();
+    // The latest message; a default ShownMessage when none.
+    static ShownMessage last();
+    // Forgets the shown messages and the unused queued answers.
+    static void clear();
+};
+
+} // namespace ui
