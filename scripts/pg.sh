@@ -65,7 +65,6 @@ synchronous_commit = off
 full_page_writes = off
 max_connections = 100
 shared_buffers = 256MB
-timezone = 'America/Sao_Paulo'
 CONF
   # The socket folder is private: no host line, passwords for every local login.
   printf 'local all all scram-sha-256\n' >"$data/pg_hba.conf"
