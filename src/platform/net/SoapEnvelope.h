@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/net/XmlTree.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QXmlStreamWriter;
+
+namespace net {
+
+// The SOAP 1.1 envelope namespace (a protocol constant, not an address).
+inline const QString soap11Namespace = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
+inline const QString soap12Namespace = QStringLiteral("http://www.w3.org/2003/05/soap-envelope");
+
+// A SOAP 1.1 envelope in UTF-8 whose body the callback writes.
+QByteArray writeSoapEnvelope(const std::function<void(QXmlStreamWriter &)> &writeBody);
+
+// The first element inside the body of a SOAP answer. A fault becomes a
+// db::Error carrying the fault's text; a document that is not a SOAP envelope,
+// or a body without content, becomes a db::Error as well.
+XmlElement soapBodyContent(const QByteArray &bytes, const QString &serviceCaption);
+
+// The fault text when the bytes are a SOAP fault, nothing otherwise. Never throws.
+std::optional<QString> soapFaultText(const QByteArray &bytes);
+
+// The error a fault becomes, with the service named.
+QString soapFaultMessage(const QString &serviceCaption, const QString &faultText);
+
+} // namespace net
