@@ -1,0 +1,24 @@
+#pragma once
+
+#include "lookups/freightcard/ServiceTypes.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The messages of the operation execute of WSTransacional (document style),
+// kept apart from the network so the answer reader can be fuzzed on its own.
+namespace freightcard {
+
+// "serviço de cartão de frete": how the error texts name the service.
+QString serviceCaption();
+
+// The SOAP envelope of execute(arg0) in the service's namespace:
+// <ns:execute><arg0><context/><fields><key/><value/></fields>...</arg0></ns:execute>
+QByteArray writeExecuteRequest(const requestTO &arg0, const QString &serviceNamespace);
+
+// The pairs of an executeResponse, in order (each <fields> of <return>). A
+// fault, a document that is not XML or not SOAP, or another answer element
+// becomes a db::Error; nothing half-read is returned.
+responseTO readExecuteAnswer(const QByteArray &bytes);
+
+} // namespace freightcard
