@@ -1,0 +1,298 @@
+#include "FreightCardService.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QSslSocket>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <memory>
+
+namespace {
+
+const QString soapNamespace = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
+const QByteArray servicePath = QByteArrayLiteral("/ws/WSTransacional");
+
+} // namespace
+
+FreightCardService::FreightCardService(const QString &serviceNamespace, QObject *parent)
+    : QTcpServer(parent), m_namespace(serviceNamespace)
+{
+}
+
+bool FreightCardService::start(const QSslCertificate &certificate, const QSslKey &key)
+{
+    m_certificate = certificate;
+    m_key = key;
+    return listen(QHostAddress::LocalHost, 0);
+}
+
+QUrl FreightCardService::url() const
+{
+    const QString scheme = m_certificate.isNull() ? QStringLiteral("http") : QStringLiteral("https");
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme).arg(serverPort()).arg(QString::fromLatin1(servicePath)));
+}
+
+QUrl FreightCardService::wsdlUrl() const
+{
+    QUrl u = url();
+    u.setQuery(QStringLiteral("wsdl"));
+    return u;
+}
+
+QList<Pair> FreightCardService::foundAnswer(const QString &cardNumber)
+{
+    return {
+        {QStringLiteral("mensagem.codigo"), QStringLiteral("0")},
+        {QStringLiteral("mensagem.descricao"), QStringLiteral("Consulta realizada com sucesso")},
+        {QStringLiteral("viagem.cartao.numero"), cardNumber},
+        {QStringLiteral("viagem.cartao.numero.controle"), QStringLiteral("0042")},
+        {QStringLiteral("viagem.cartao.portador.nome"), QStringLiteral("JOÃO DA SILVA")},
+        {QStringLiteral("viagem.cartao.tipo"), QStringLiteral("1")},
+        {QStringLiteral("viagem.cartao.status.descricao"), QStringLiteral("ATIVO")},
+    };
+}
+
+QList<Pair> FreightCardService::notFoundAnswer()
+{
+    return {
+        {QStringLiteral("mensagem.codigo"), QStringLiteral("1")},
+        {QStringLiteral("mensagem.descricao"), QStringLiteral("Cartão não encontrado")},
+    };
+}
+
+void FreightCardService::incomingConnection(qintptr socketDescriptor)
+{
+    if (m_certificate.isNull()) {
+        auto *socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(socketDescriptor);
+        serve(socket);
+        return;
+    }
+    auto *socket = new QSslSocket(this);
+    socket->setSocketDescriptor(socketDescriptor);
+    socket->setLocalCertificate(m_certificate);
+    socket->setPrivateKey(m_key);
+    serve(socket);
+    socket->startServerEncryption();
+}
+
+void FreightCardService::serve(QTcpSocket *socket)
+{
+    auto buffer = std::make_shared<QByteArray>();
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+        buffer->append(socket->readAll());
+        const qsizetype headerEnd = buffer->indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return;
+        Received request;
+        const QList<QByteArray> lines = buffer->left(headerEnd).split('\n');
+        const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+        request.method = requestLine.value(0);
+        request.path = requestLine.value(1);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const qsizetype colon = lines[i].indexOf(':');
+            if (colon > 0)
+                request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+        }
+        const qsizetype length = request.headers.value("content-length", "0").toLongLong();
+        if (buffer->size() < headerEnd + 4 + length)
+            return;
+        request.body = buffer->mid(headerEnd + 4, length);
+        buffer->remove(0, headerEnd + 4 + length);
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        request.cursorShape = cursor ? int(cursor->shape()) : -1;
+        handle(socket, request);
+    });
+}
+
+void FreightCardService::handle(QTcpSocket *socket, Received request)
+{
+    if (request.method == "GET" && request.path == servicePath + "?wsdl") {
+        m_received.append(request);
+        reply(socket, 200, "OK", "text/xml; charset=utf-8", description());
+        return;
+    }
+    check(request, m_namespace);
+    m_received.append(request);
+    if (!request.shapeError.isEmpty()) {
+        reply(socket, 500, "Internal Server Error", "text/xml; charset=utf-8",
+              faultEnvelope(QStringLiteral("S:Client"), QStringLiteral("Pedido malformado: ") + request.shapeError));
+        return;
+    }
+
+    QList<Pair> pairs = m_answer;
+    if (pairs.isEmpty()) {
+        QString card;
+        for (const Pair &p : request.pairs) {
+            if (p.first == QLatin1String("viagem.cartao.numero"))
+                card = p.second;
+        }
+        pairs = request.context == QLatin1String("FindCard")
+                    ? foundAnswer(card)
+                    : QList<Pair>{{QStringLiteral("mensagem.codigo"), QStringLiteral("0")},
+                                  {QStringLiteral("mensagem.descricao"), QStringLiteral("Cartão incluído com sucesso")}};
+    }
+
+    switch (m_behaviour) {
+    case Behaviour::Answer:
+        reply(socket, 200, "OK", "text/xml; charset=utf-8", answerEnvelope(pairs));
+        break;
+    case Behaviour::Fault:
+        reply(socket, 500, "Internal Server Error", "text/xml; charset=utf-8",
+              faultEnvelope(QStringLiteral("S:Server"), m_faultText));
+        break;
+    case Behaviour::Garbage:
+        reply(socket, 200, "OK", "text/xml; charset=utf-8", QByteArrayLiteral("Erro interno <b>sem fim"));
+        break;
+    case Behaviour::HttpError:
+        reply(socket, 503, "Service Unavailable", "text/html",
+              QByteArrayLiteral("<html><body>Manutenção</body></html>"));
+        break;
+    case Behaviour::Slow: {
+        const QByteArray body = answerEnvelope(pairs);
+        QTimer::singleShot(m_slowDelayMs, socket, [socket, body] {
+            reply(socket, 200, "OK", "text/xml; charset=utf-8", body);
+        });
+        break;
+    }
+    }
+}
+
+// The request as the service expects it: a SOAP 1.1 envelope whose body holds
+// execute in the service's namespace, with arg0 holding the context and then
+// only fields of exactly one key and one value, all unqualified.
+void FreightCardService::check(Received &request, const QString &serviceNamespace)
+{
+    QString &error = request.shapeError;
+    if (request.method != "POST")
+        error = QStringLiteral("método %1").arg(QString::fromLatin1(request.method));
+    else if (request.path != servicePath)
+        error = QStringLiteral("caminho %1").arg(QString::fromLatin1(request.path));
+    else if (!request.headers.value("content-type").startsWith("text/xml"))
+        error = QStringLiteral("tipo de conteúdo %1").arg(QString::fromLatin1(request.headers.value("content-type")));
+    else if (request.headers.value("soapaction", "none") != "\"\"")
+        error = QStringLiteral("SOAPAction %1").arg(QString::fromLatin1(request.headers.value("soapaction", "none")));
+    if (!error.isEmpty())
+        return;
+
+    QXmlStreamReader x(request.body);
+    const auto expect = [&](const char *name, const QString &ns) {
+        if (!error.isEmpty())
+            return false;
+        if (!x.readNextStartElement()) {
+            error = QStringLiteral("faltou <%1>").arg(QLatin1String(name));
+            return false;
+        }
+        if (x.name() != QLatin1String(name) || x.namespaceUri() != ns) {
+            error = QStringLiteral("esperava <%1> em {%2}, veio <%3> em {%4}")
+                        .arg(QLatin1String(name), ns, x.name().toString(), x.namespaceUri().toString());
+            return false;
+        }
+        return true;
+    };
+    if (!(expect("Envelope", soapNamespace) && expect("Body", soapNamespace) && expect("execute", serviceNamespace)
+          && expect("arg0", QString()) && expect("context", QString())))
+        return;
+    request.context = x.readElementText();
+    while (x.readNextStartElement()) {
+        if (x.name() != QLatin1String("fields") || !x.namespaceUri().isEmpty()) {
+            error = QStringLiteral("esperava <fields>, veio <%1> em {%2}")
+                        .arg(x.name().toString(), x.namespaceUri().toString());
+            return;
+        }
+        Pair pair;
+        if (!expect("key", QString()))
+            return;
+        pair.first = x.readElementText();
+        if (!expect("value", QString()))
+            return;
+        pair.second = x.readElementText();
+        if (x.readNextStartElement()) {
+            error = QStringLiteral("<fields> com mais que chave e valor: <%1>").arg(x.name().toString());
+            return;
+        }
+        request.pairs.append(pair);
+    }
+    // After arg0: nothing more up to the end of the envelope.
+    for (int i = 0; i < 3 && error.isEmpty(); ++i) {
+        if (x.readNextStartElement())
+            error = QStringLiteral("elemento a mais: <%1>").arg(x.name().toString());
+    }
+    if (error.isEmpty() && x.readNext() != QXmlStreamReader::EndDocument)
+        error = QStringLiteral("conteúdo depois do envelope");
+    if (error.isEmpty() && x.hasError())
+        error = x.errorString();
+}
+
+void FreightCardService::reply(QTcpSocket *socket, int status, const QByteArray &reason,
+                               const QByteArray &contentType, const QByteArray &body)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\n";
+    head += "Content-Type: " + contentType + "\r\n";
+    head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    socket->write(head + body);
+    socket->disconnectFromHost();
+}
+
+QByteArray FreightCardService::answerEnvelope(const QList<Pair> &pairs) const
+{
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    w.writeStartDocument();
+    w.writeNamespace(soapNamespace, QStringLiteral("S"));
+    w.writeStartElement(soapNamespace, QStringLiteral("Envelope"));
+    w.writeStartElement(soapNamespace, QStringLiteral("Body"));
+    w.writeNamespace(m_namespace, QStringLiteral("ns2"));
+    w.writeStartElement(m_namespace, QStringLiteral("executeResponse"));
+    w.writeStartElement(QStringLiteral("return"));
+    for (const Pair &p : pairs) {
+        w.writeStartElement(QStringLiteral("fields"));
+        w.writeTextElement(QStringLiteral("key"), p.first);
+        w.writeTextElement(QStringLiteral("value"), p.second);
+        w.writeEndElement();
+    }
+    w.writeEndDocument();
+    return out;
+}
+
+QByteArray FreightCardService::faultEnvelope(const QString &code, const QString &text)
+{
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    w.writeStartDocument();
+    w.writeNamespace(soapNamespace, QStringLiteral("S"));
+    w.writeStartElement(soapNamespace, QStringLiteral("Envelope"));
+    w.writeStartElement(soapNamespace, QStringLiteral("Body"));
+    w.writeStartElement(soapNamespace, QStringLiteral("Fault"));
+    w.writeTextElement(QStringLiteral("faultcode"), code);
+    w.writeTextElement(QStringLiteral("faultstring"), text);
+    w.writeEndDocument();
+    return out;
+}
+
+QByteArray FreightCardService::description() const
+{
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    const QString wsdl = QStringLiteral("http://schemas.xmlsoap.org/wsdl/");
+    const QString wsdlSoap = QStringLiteral("http://schemas.xmlsoap.org/wsdl/soap/");
+    w.writeStartDocument();
+    w.writeNamespace(wsdl, QStringLiteral("wsdl"));
+    w.writeNamespace(wsdlSoap, QStringLiteral("soap"));
+    w.writeStartElement(wsdl, QStringLiteral("definitions"));
+    w.writeAttribute(QStringLiteral("name"), QStringLiteral("WSTransacional"));
+    w.writeAttribute(QStringLiteral("targetNamespace"), m_namespace);
+    w.writeStartElement(wsdl, QStringLiteral("service"));
+    w.writeAttribute(QStringLiteral("name"), QStringLiteral("WSTransacional"));
+    w.writeStartElement(wsdl, QStringLiteral("port"));
+    w.writeAttribute(QStringLiteral("name"), QStringLiteral("WSTransacional"));
+    w.writeStartElement(wsdlSoap, QStringLiteral("address"));
+    // A relative location, resolved against where the description was read.
+    w.writeAttribute(QStringLiteral("location"), QString::fromLatin1(servicePath));
+    w.writeEndDocument();
+    return out;
+}

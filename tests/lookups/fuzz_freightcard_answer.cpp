@@ -1,0 +1,27 @@
+// Fuzzes the freight-card answer reader with arbitrary bytes: it must either
+// give pairs or throw db::Error, never crash, leak or read out of bounds.
+#include "lookups/freightcard/LogMask.h"
+#include "lookups/freightcard/Messages.h"
+#include "lookups/freightcard/TReturnPamCard.h"
+#include "platform/db/DatabaseError.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    try {
+        const freightcard::responseTO response = freightcard::readExecuteAnswer(bytes);
+        freightcard::LogMask mask;
+        mask.addCardNumber(QStringLiteral("4111 1111 1111 1111"));
+        for (const freightcard::fieldTO &f : response.fields)
+            (void)mask.value(f.key, f.value);
+        const freightcard::TReturnPamCard answer = freightcard::TReturnPamCard::fromResponse(response);
+        (void)mask.text(answer.toString());
+        if (answer.hasPair(6))
+            (void)answer.cardStatus();
+    } catch (const db::Error &) {
+    }
+    return 0;
+}
