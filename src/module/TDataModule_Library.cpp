@@ -1,6 +1,6 @@
 #include "module/TDataModule_Library.h"
 
-#include "module/GridLocalizer.h"
+#include "platform/ui/GridLocalizer.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/TempQuery.h"
 #include "platform/net/ServiceSettings.h"

@@ -2,7 +2,7 @@
 // server-clock check of the approval screen, modeless screens and release.
 #include "TestDatabase.h"
 #include "approval/TF_Aprovar_Compra_Detalhes_Novo.h"
-#include "module/GridLocalizer.h"
+#include "platform/ui/GridLocalizer.h"
 #include "module/Module.h"
 #include "module/TDataModule_Library.h"
 #include "platform/db/TempQuery.h"

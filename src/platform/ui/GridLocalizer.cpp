@@ -1,4 +1,4 @@
-#include "module/GridLocalizer.h"
+#include "platform/ui/GridLocalizer.h"
 
 #include <QFile>
 #include <QTextStream>
