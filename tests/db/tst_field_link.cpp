@@ -3,7 +3,7 @@
 // exit handler once.
 #include "TestDatabase.h"
 #include "platform/db/Database.h"
-#include "platform/db/FieldLink.h"
+#include "platform/ui/DataControls.h"
 #include "platform/db/Query.h"
 #include "platform/db/TempQuery.h"
 #include "platform/db/UpdateSql.h"
@@ -26,11 +26,11 @@ class FieldLinkTest : public QObject {
     std::unique_ptr<TestDatabase> m_db;
     std::unique_ptr<Database> m_dataBase;
     std::unique_ptr<QWidget> m_form;
-    QLineEdit *m_nome = nullptr;
-    QLineEdit *m_valor = nullptr;
-    QCheckBox *m_ativo = nullptr;
-    QComboBox *m_empresa = nullptr;
-    QPlainTextEdit *m_obs = nullptr;
+    ui::DBEdit *m_nome = nullptr;
+    ui::DBEdit *m_valor = nullptr;
+    ui::DBCheckBox *m_ativo = nullptr;
+    ui::DBLookupComboBox *m_empresa = nullptr;
+    ui::DBMemo *m_obs = nullptr;
     std::unique_ptr<Query> m_query;
     std::unique_ptr<TempQuery> m_empresas;
     std::unique_ptr<DataSource> m_source;
@@ -61,18 +61,20 @@ private slots:
 
         m_form = std::make_unique<QWidget>();
         auto *layout = new QVBoxLayout(m_form.get());
-        layout->addWidget(m_nome = new QLineEdit);
-        layout->addWidget(m_valor = new QLineEdit);
-        layout->addWidget(m_ativo = new QCheckBox(QStringLiteral("Ativo")));
-        layout->addWidget(m_empresa = new QComboBox);
-        layout->addWidget(m_obs = new QPlainTextEdit);
+        layout->addWidget(m_nome = new ui::DBEdit);
+        layout->addWidget(m_valor = new ui::DBEdit);
+        layout->addWidget(m_ativo = new ui::DBCheckBox(QStringLiteral("Ativo")));
+        layout->addWidget(m_empresa = new ui::DBLookupComboBox);
+        layout->addWidget(m_obs = new ui::DBMemo);
         m_exits = 0;
-        bindLineEdit(m_nome, m_source.get(), QStringLiteral("NOME"))->onExit = [this] { ++m_exits; };
-        bindLineEdit(m_valor, m_source.get(), QStringLiteral("valor"));
-        bindCheckBox(m_ativo, m_source.get(), QStringLiteral("ativo"), QStringLiteral("S"), QStringLiteral("N"));
-        bindLookupCombo(m_empresa, m_source.get(), QStringLiteral("codigo_empresa"), m_empresas.get(),
-                        QStringLiteral("codigo_empresa"), QStringLiteral("nome_fantasia"));
-        bindMemo(m_obs, m_source.get(), QStringLiteral("obs"));
+        m_nome->setDataSource(m_source.get(), QStringLiteral("NOME"));
+        m_nome->setOnExit([this] { ++m_exits; });
+        m_valor->setDataSource(m_source.get(), QStringLiteral("valor"));
+        m_ativo->setValues(QStringLiteral("S"), QStringLiteral("N"));
+        m_ativo->setDataSource(m_source.get(), QStringLiteral("ativo"));
+        m_empresa->setList(m_empresas.get(), QStringLiteral("codigo_empresa"), QStringLiteral("nome_fantasia"));
+        m_empresa->setDataSource(m_source.get(), QStringLiteral("codigo_empresa"));
+        m_obs->setDataSource(m_source.get(), QStringLiteral("obs"));
         m_form->show();
         QApplication::setActiveWindow(m_form.get());
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));

@@ -2,11 +2,8 @@
 
 #include "platform/ui/ErrorGuard.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QWidget>
 
 namespace db {
 
@@ -105,90 +102,6 @@ bool FieldLink::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_editor && event->type() == QEvent::FocusOut)
         exitEditor();
     return QObject::eventFilter(watched, event);
-}
-
-FieldLink *bindLineEdit(QLineEdit *edit, DataSource *source, const QString &field)
-{
-    auto *link = new FieldLink(edit, source, field);
-    link->readEditor = [edit] { return QVariant(edit->text()); };
-    // Formatted while the user is elsewhere, plain while typing.
-    link->showValue = [edit, link](const QVariant &) {
-        const Field *f = link->field();
-        edit->setText(!f ? QString() : edit->hasFocus() ? f->asString() : f->displayText());
-    };
-    QObject::connect(edit, &QLineEdit::textEdited, link, [link] { link->userChanged(); });
-    link->refresh();
-    return link;
-}
-
-FieldLink *bindMemo(QPlainTextEdit *memo, DataSource *source, const QString &field)
-{
-    auto *link = new FieldLink(memo, source, field);
-    link->readEditor = [memo] { return QVariant(memo->toPlainText()); };
-    link->showValue = [memo](const QVariant &v) {
-        const QString text = v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
-        if (memo->toPlainText() != text)
-            memo->setPlainText(text);
-    };
-    QObject::connect(memo->document(), &QTextDocument::contentsChanged, link, [link] { link->userChanged(); });
-    link->refresh();
-    return link;
-}
-
-FieldLink *bindCheckBox(QCheckBox *box, DataSource *source, const QString &field, const QVariant &checkedValue,
-                        const QVariant &uncheckedValue)
-{
-    auto *link = new FieldLink(box, source, field);
-    link->readEditor = [box, checkedValue, uncheckedValue] { return box->isChecked() ? checkedValue : uncheckedValue; };
-    link->showValue = [box, checkedValue](const QVariant &v) {
-        box->setChecked(!v.isNull() && v.toString() == checkedValue.toString());
-    };
-    // A click is a complete change: write it at once.
-    QObject::connect(box, &QCheckBox::clicked, link, [link] {
-        link->userChanged();
-        ui::guard([link] { link->updateRecord(); });
-    });
-    link->refresh();
-    return link;
-}
-
-FieldLink *bindLookupCombo(QComboBox *combo, DataSource *source, const QString &field, Query *list,
-                           const QString &keyField, const QString &listField)
-{
-    auto *link = new FieldLink(combo, source, field);
-    const auto fill = [combo, list, keyField, listField] {
-        const QSignalBlocker block(combo);
-        combo->clear();
-        if (!list->active())
-            return;
-        const int key = list->fieldIndex(keyField);
-        const int shown = list->fieldIndex(listField);
-        for (int r = 0; r < list->recordCount(); ++r)
-            combo->addItem(list->valueAt(r, shown).toString(), list->valueAt(r, key));
-    };
-    fill();
-    QObject::connect(list, &Query::dataReset, link, [fill, link] {
-        fill();
-        link->refresh();
-    });
-    link->readEditor = [combo] { return combo->currentIndex() < 0 ? QVariant() : combo->currentData(); };
-    link->showValue = [combo](const QVariant &v) {
-        int found = -1;
-        for (int i = 0; i < combo->count() && !v.isNull(); ++i)
-            if (combo->itemData(i).toString() == v.toString()
-                || (combo->itemData(i).typeId() == QMetaType::Double && combo->itemData(i).toDouble() == v.toDouble())) {
-                found = i;
-                break;
-            }
-        const QSignalBlocker block(combo);
-        combo->setCurrentIndex(found);
-    };
-    QObject::connect(combo, &QComboBox::activated, link, [link] {
-        link->userChanged();
-        ui::guard([link] { link->updateRecord(); });
-    });
-    link->refresh();
-    return link;
 }
 
 } // namespace db

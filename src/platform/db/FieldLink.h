@@ -8,15 +8,12 @@
 
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPlainTextEdit;
 class QWidget;
 
 namespace db {
 
-// Binds one editor to one field of a data source: the editor shows the
+// Binds one editor to one field of a data source (the data-aware controls
+// of the screen layer are built on it): the editor shows the
 // current record's value; the user's first change puts the query into edit
 // state (when its data source allows); leaving the editor writes the value
 // into the field and then runs the exit handler once.
@@ -60,15 +57,5 @@ private:
     bool m_refreshing = false;
     QList<QMetaObject::Connection> m_connections;
 };
-
-// The usual editors, bound.
-FieldLink *bindLineEdit(QLineEdit *edit, DataSource *source, const QString &field);
-FieldLink *bindMemo(QPlainTextEdit *memo, DataSource *source, const QString &field);
-// A check box storing checkedValue / uncheckedValue ("S"/"N", 1/0).
-FieldLink *bindCheckBox(QCheckBox *box, DataSource *source, const QString &field, const QVariant &checkedValue,
-                        const QVariant &uncheckedValue);
-// A look-up combo: the field holds keyField of the list query, the box shows listField.
-FieldLink *bindLookupCombo(QComboBox *combo, DataSource *source, const QString &field, Query *list,
-                           const QString &keyField, const QString &listField);
 
 } // namespace db

@@ -1,0 +1,217 @@
+#include "platform/ui/DataGrid.h"
+
+#include "platform/ui/ErrorGuard.h"
+#include "platform/ui/Formats.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+
+namespace ui {
+
+DataGrid::DataGrid(QWidget *parent) : QTableView(parent)
+{
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        const QString field = m_model && column < m_model->columns().size() ? m_model->columns()[column].field : QString();
+        emit titleClicked(column, field);
+    });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) { emit rowDoubleClicked(index.row()); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { layoutFooter(); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { layoutFooter(); });
+    setStyleSheetColors(defaultStyleSheet());
+}
+
+void DataGrid::setStyleSheetColors(const GridStyleSheet &sheet)
+{
+    m_sheet = sheet;
+    QPalette p = palette();
+    // Row 0 is the first even row.
+    p.setColor(QPalette::Base, sheet.contentEven.color);
+    p.setColor(QPalette::AlternateBase, sheet.contentOdd.color);
+    p.setColor(QPalette::Text, sheet.content.textColor.isValid() ? sheet.content.textColor : color::black());
+    p.setColor(QPalette::Active, QPalette::Highlight, sheet.selection.color);
+    p.setColor(QPalette::Active, QPalette::HighlightedText, sheet.selection.textColor);
+    p.setColor(QPalette::Inactive, QPalette::Highlight, sheet.inactive.color);
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, sheet.inactive.textColor);
+    setPalette(p);
+    horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; padding: 2px; border: 1px solid %2; }")
+                                          .arg(sheet.header.color.name(), sheet.footer.color.name()));
+    if (m_footerBar)
+        m_footerBar->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
+                                       .arg(sheet.footer.color.name(), sheet.footer.textColor.isValid()
+                                                                            ? sheet.footer.textColor.name()
+                                                                            : color::black().name()));
+}
+
+void DataGrid::setBoldTitles(bool on)
+{
+    QFont f = horizontalHeader()->font();
+    f.setBold(on);
+    horizontalHeader()->setFont(f);
+    horizontalHeader()->setDefaultAlignment(on ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void DataGrid::setDatasetModel(db::DatasetModel *model)
+{
+    m_model = model;
+    setModel(model);
+    applyColumns();
+    connect(model, &db::DatasetModel::currentRowChanged, this, &DataGrid::followQuery);
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        applyColumns();
+        followQuery(m_model->query()->currentRow());
+        updateFooter();
+    });
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(model, signal, this, [this] { updateFooter(); });
+    connect(model, &QAbstractItemModel::dataChanged, this, [this] { updateFooter(); });
+    followQuery(model->query() ? model->query()->currentRow() : -1);
+    updateFooter();
+}
+
+void DataGrid::applyColumns()
+{
+    if (!m_model)
+        return;
+    for (int c = 0; c < m_model->columns().size(); ++c) {
+        const db::GridColumn &col = m_model->columns()[c];
+        setColumnWidth(c, col.width);
+        setColumnHidden(c, !col.visible);
+    }
+}
+
+void DataGrid::followQuery(int row)
+{
+    if (m_following || !m_model)
+        return;
+    m_following = true;
+    const int column = qMax(0, selectedColumn());
+    if (row < 0)
+        selectionModel()->clearSelection();
+    else
+        setCurrentIndex(m_model->index(row, column));
+    m_following = false;
+}
+
+void DataGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (m_following || !m_model || !current.isValid() || current.row() == previous.row())
+        return;
+    m_following = true;
+    // Moving the query runs its scroll events, which may fail.
+    guard([&] { m_model->setCurrentRow(current.row()); });
+    m_following = false;
+}
+
+int DataGrid::selectedColumn() const
+{
+    return currentIndex().isValid() ? currentIndex().column() : -1;
+}
+
+void DataGrid::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_model && m_model->columnCount() > 0) {
+        // The grid rule: the next column, or the first after the last.
+        const int columns = m_model->columnCount();
+        int next = selectedColumn() + 1;
+        while (next < columns && isColumnHidden(next))
+            ++next;
+        if (next >= columns)
+            next = 0;
+        const int row = qMax(0, currentIndex().row());
+        if (m_model->rowCount() > 0)
+            setCurrentIndex(m_model->index(row, next));
+        event->ignore(); // the key is not swallowed: the screen also receives it
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void DataGrid::setFooter(const QList<FooterItem> &items)
+{
+    m_footer = items;
+    if (!m_footerBar) {
+        m_footerBar = new QWidget(this);
+        m_footerBar->setObjectName(QStringLiteral("footer"));
+        m_footerBar->setAutoFillBackground(true);
+        setStyleSheetColors(m_sheet);
+    }
+    setViewportMargins(0, 0, 0, items.isEmpty() ? 0 : fontMetrics().height() + 8);
+    m_footerBar->setVisible(!items.isEmpty());
+    updateFooter();
+}
+
+QString DataGrid::footerText(int column) const
+{
+    return column >= 0 && column < m_footerTexts.size() ? m_footerTexts[column] : QString();
+}
+
+void DataGrid::updateFooter()
+{
+    if (!m_model || m_footer.isEmpty())
+        return;
+    const int columns = m_model->columnCount();
+    m_footerTexts = QStringList(columns, QString());
+    db::Query *q = m_model->query();
+    for (const FooterItem &item : m_footer) {
+        int column = -1;
+        for (int c = 0; c < columns; ++c)
+            if (m_model->columns()[c].field.compare(item.field, Qt::CaseInsensitive) == 0)
+                column = c;
+        if (column < 0)
+            continue;
+        double total = 0;
+        const int rows = q && q->active() ? q->recordCount() : 0;
+        if (item.kind == FooterItem::Kind::Count) {
+            total = rows;
+        } else {
+            const int field = m_model->fieldIndexOf(column);
+            for (int r = 0; r < rows && field >= 0; ++r)
+                total += q->valueAt(r, field).toDouble();
+        }
+        m_footerTexts[column] = formatFloat(item.displayFormat, total);
+    }
+    while (m_footerLabels.size() < columns) {
+        auto *label = new QLabel(m_footerBar);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_footerLabels << label;
+    }
+    for (int c = 0; c < m_footerLabels.size(); ++c)
+        m_footerLabels[c]->setText(c < columns ? m_footerTexts[c] : QString());
+    layoutFooter();
+}
+
+void DataGrid::layoutFooter()
+{
+    if (!m_footerBar || m_footer.isEmpty())
+        return;
+    const QRect vp = viewport()->geometry();
+    const int height = fontMetrics().height() + 8;
+    m_footerBar->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), height);
+    for (int c = 0; c < m_footerLabels.size(); ++c) {
+        const bool shown = m_model && c < m_model->columnCount() && !isColumnHidden(c);
+        m_footerLabels[c]->setVisible(shown);
+        if (shown)
+            m_footerLabels[c]->setGeometry(columnViewportPosition(c) + 2, 0, columnWidth(c) - 4, height);
+    }
+}
+
+void DataGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    layoutFooter();
+}
+
+} // namespace ui

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/db/DatasetModel.h"
+#include "platform/ui/GridStyles.h"
+
+#include <QPointer>
+#include <QTableView>
+
+class QLabel;
+
+namespace ui {
+
+// A sum or count shown under a grid column.
+struct FooterItem {
+    enum class Kind { Count, Sum };
+    QString field;
+    Kind kind = Kind::Count;
+    QString displayFormat; // "Total:,0", ",0.00"
+};
+
+// The read-only grid over a query: whole-row selection that follows the
+// query's current record (and moves it), titles that report clicks, the shared
+// style sheet's colours, an optional footer, and the grid rule for Enter (the
+// selected column moves one to the right, wrapping to the first).
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget *parent = nullptr);
+
+    void setDatasetModel(db::DatasetModel *model);
+    db::DatasetModel *datasetModel() const { return m_model; }
+
+    // Bold, centred titles.
+    void setBoldTitles(bool on);
+    void setStyleSheetColors(const GridStyleSheet &sheet);
+    void setFooter(const QList<FooterItem> &items);
+    // The text shown in the footer under a column (empty when none).
+    QString footerText(int column) const;
+    // The column whose cell is selected in the current row.
+    int selectedColumn() const;
+
+signals:
+    void titleClicked(int column, const QString &field);
+    void rowDoubleClicked(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    void applyColumns();
+    void followQuery(int row);
+    void updateFooter();
+    void layoutFooter();
+
+    QPointer<db::DatasetModel> m_model;
+    QList<FooterItem> m_footer;
+    QWidget *m_footerBar = nullptr;
+    QList<QLabel *> m_footerLabels;
+    QStringList m_footerTexts;
+    bool m_following = false;
+    GridStyleSheet m_sheet;
+};
+
+} // namespace ui
