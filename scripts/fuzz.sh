@@ -7,14 +7,13 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${KAVRA_FUZZ_BUILD_DIR:-$repo/build-fuzz}
 target=${1:?usage: fuzz.sh TARGET [SECONDS]}
 seconds=${2:-20}
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  CC=clang CXX=clang++ cmake -S "$repo/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=Debug >/dev/null
-fi
-# Two build folders must not build the same targets at once.
+# Two runs must not build the same folder at once.
 mkdir -p "$build"
 exec 9>"$build/.lock"
 flock 9
-cmake --build "$build" --target "$target" -- --no-print-directory >/dev/null
+# Configured every time (it is quick), so that new targets are found.
+CC=clang CXX=clang++ cmake -S "$repo/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build "$build" --target "$target" -j"$(nproc)" -- --no-print-directory >/dev/null
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 [ -d "$repo/fuzz/corpus/$target" ] && cp -r "$repo/fuzz/corpus/$target/." "$corpus/"
