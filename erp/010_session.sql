@@ -10,7 +10,12 @@ create table kavra.kavra_session_row (
 );
 create index kavra_session_row_sessao on kavra.kavra_session_row (sessao);
 
-create view kavra.kavra_session as
+-- Row security keeps other sessions' rows out of reach also through the table.
+alter table kavra.kavra_session_row enable row level security;
+create policy kavra_session_row_own on kavra.kavra_session_row
+  using (sessao = pg_backend_pid()) with check (sessao = pg_backend_pid());
+
+create view kavra.kavra_session with (security_barrier) as
   select name, c_value, n_value
     from kavra.kavra_session_row
    where sessao = pg_backend_pid();

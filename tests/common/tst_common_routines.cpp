@@ -219,6 +219,42 @@ private slots:
         QCOMPARE(EmailValido(email), valid);
     }
 
+    void categoriaPedidoAtiva_data()
+    {
+        QTest::addColumn<double>("category");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("none chosen") << 0.0 << true << QString() << -1;
+        QTest::newRow("active") << 1.0 << true << QString() << -1;
+        QTest::newRow("inactive") << 4.0 << false << QStringLiteral("Atenção! Esta categoria está desativada!")
+                                  << int(ui::MessageKind::Error);
+        QTest::newRow("unknown") << 99.0 << false << QStringLiteral("Categoria não cadastrada!") << int(ui::MessageKind::Warning);
+    }
+    void categoriaPedidoAtiva()
+    {
+        QFETCH(double, category);
+        QFETCH(bool, active);
+        QFETCH(QString, message);
+        QFETCH(int, kind);
+        QCOMPARE(CategoriaPedidoAtiva(category), active);
+        if (message.isEmpty()) {
+            QVERIFY(ui::MessageService::shown().isEmpty());
+            return;
+        }
+        const ui::ShownMessage shown = ui::MessageService::last();
+        QCOMPARE(shown.text, message);
+        QCOMPARE(shown.caption, QStringLiteral("Atenção"));
+        QCOMPARE(int(shown.kind), kind);
+    }
+
+    void layoutExportacaoAtivo()
+    {
+        QCOMPARE(LayoutExportacaoAtivo(1), 1.0);
+        QCOMPARE(LayoutExportacaoAtivo(3), 0.0);
+        QCOMPARE(LayoutExportacaoAtivo(999), 0.0);
+    }
+
     void condicional()
     {
         QCOMPARE(Condicional(true, 1, 2).toInt(), 1);

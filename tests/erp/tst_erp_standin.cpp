@@ -387,12 +387,12 @@ private slots:
     void usersCannotWriteTheLog_data()
     {
         QTest::addColumn<QString>("statement");
-        QTest::addColumn<bool>("refused"); // else it silently touches nothing
+        QTest::addColumn<bool>("refused"); // else it silently touches nothing (row security)
         QTest::newRow("insert") << "insert into kavra.parametro_log (data_alteracao, usuario, nome_tabela, nome_campo,"
                                    " valor_atual) values (localtimestamp, 'CADASTRO', 'KAVRA_FIN.CLIENTE', 'NOME', 'falso')"
                                 << true;
-        QTest::newRow("update") << "update kavra.parametro_log set valor_atual = 'falso'" << false;
-        QTest::newRow("delete") << "delete from kavra.parametro_log" << false;
+        QTest::newRow("update") << "update kavra.parametro_log set valor_atual = 'falso'" << true;
+        QTest::newRow("delete") << "delete from kavra.parametro_log" << true;
         QTest::newRow("truncate") << "truncate kavra.parametro_log" << true;
     }
     void usersCannotWriteTheLog()
@@ -450,7 +450,7 @@ private slots:
     {
         const QString password = TestDatabase::demoSetting(QStringLiteral("kavra_user_role_password"));
         QSqlDatabase db = m_db->connect(QStringLiteral("CADASTRO"));
-        QCOMPARE(count(db, QStringLiteral("kavra.role_senha")), 0);
+        QVERIFY(count(db, QStringLiteral("kavra.role_senha")) <= 0); // refused, or no row visible
         const QString hash = m_db->valueAdmin(QStringLiteral("select senha_hash from kavra.role_senha where role = 'kavra_user'")).toString();
         QVERIFY(hash.startsWith(QStringLiteral("$2")));
         QVERIFY(!hash.contains(password));

@@ -5,6 +5,7 @@
 #include "platform/ui/GridLocalizer.h"
 #include "module/Module.h"
 #include "module/TDataModule_Library.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/TempQuery.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalDriver.h"
@@ -167,6 +168,35 @@ private slots:
         l.clear();
         QVERIFY(!l.load(dir.filePath(QStringLiteral("ausente.ini")), 1));
         QCOMPARE(l.caption(QStringLiteral("GridNoData"), QStringLiteral("<nenhum>")), QStringLiteral("<nenhum>"));
+    }
+
+    void connectingByItselfEnablesTheRoleAndTheDefaultCompany()
+    {
+        module::dbSync(QStringLiteral("kavra_host"));
+        db::Database &database = DataModule_Library->Database1;
+        database.adoptHandle(QString());
+        database.setParams({QStringLiteral("SERVER NAME=%1:%2/%3").arg(TestDatabase::host()).arg(TestDatabase::port()).arg(m_db->name()),
+                            QStringLiteral("USER NAME=CADASTRO"), QStringLiteral("DEFAULT COMPANY=3")});
+        qputenv("KAVRA_DB_ROLE_PASSWORD", TestDatabase::demoSetting(QStringLiteral("kavra_user_role_password")).toUtf8());
+        DataModule_Library->connectItself(TestDatabase::demoPassword(QStringLiteral("CADASTRO")));
+        qunsetenv("KAVRA_DB_ROLE_PASSWORD");
+        db::TempQuery q(QStringLiteral("select user u, pkg_kavra.get_empresa() e, current_setting('kavra.role_kavra_user', true) r from dual"));
+        q.open();
+        QCOMPARE(q.fieldByName(QStringLiteral("u")).asString(), QStringLiteral("CADASTRO"));
+        QCOMPARE(q.fieldByName(QStringLiteral("e")).asInteger(), 3);
+        QCOMPARE(q.fieldByName(QStringLiteral("r")).asString(), QStringLiteral("S"));
+    }
+
+    void aWrongRolePasswordIsRefused()
+    {
+        module::dbSync(QStringLiteral("kavra_host"));
+        db::Database &database = DataModule_Library->Database1;
+        database.adoptHandle(QString());
+        database.setParams({QStringLiteral("SERVER NAME=%1:%2/%3").arg(TestDatabase::host()).arg(TestDatabase::port()).arg(m_db->name()),
+                            QStringLiteral("USER NAME=CADASTRO")});
+        qputenv("KAVRA_DB_ROLE_PASSWORD", "ERRADA");
+        QVERIFY_THROWS_EXCEPTION(db::Error, DataModule_Library->connectItself(TestDatabase::demoPassword(QStringLiteral("CADASTRO"))));
+        qunsetenv("KAVRA_DB_ROLE_PASSWORD");
     }
 
     void setEmpresaMakesTheCompanyCurrent()

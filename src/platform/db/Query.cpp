@@ -394,53 +394,28 @@ void Query::edit()
 void Query::insert()
 {
     requireBrowse("insert into");
-    if (!m_cachedUpdates)
-        throw Error(QStringLiteral("%1: cannot modify a read-only query").arg(name()));
-    if (beforeInsert)
-        beforeInsert(*this);
-    if (beforeScroll)
-        beforeScroll(*this);
-    const int at = m_current < 0 ? 0 : m_current;
-    Row row;
-    row.values.resize(fieldCount());
-    row.status = UpdateStatus::Inserted;
-    m_rows.insert(m_rows.begin() + at, row);
-    m_buffer = row;
-    m_bufferFields = QBitArray(fieldCount());
-    m_bufferModified = false;
-    m_current = at;
-    m_bof = m_eof = false;
-    m_state = DataSetState::Insert;
-    if (!controlsDisabled()) {
-        emit rowInserted(at);
-        emit stateChanged();
-        emit currentChanged(at);
-    }
-    if (afterInsert)
-        afterInsert(*this);
-    if (afterScroll)
-        afterScroll(*this);
+    insertAt(m_current < 0 ? 0 : m_current);
 }
 
 void Query::append()
 {
     requireBrowse("append to");
-    if (!m_rows.empty()) {
-        m_current = recordCount() - 1;
-        notifyCurrent();
-    }
+    insertAt(recordCount());
+}
+
+// A new record at that position, in insert state, with the new-row events.
+void Query::insertAt(int at)
+{
     if (!m_cachedUpdates)
         throw Error(QStringLiteral("%1: cannot modify a read-only query").arg(name()));
-    // Append inserts after the last row.
     if (beforeInsert)
         beforeInsert(*this);
     if (beforeScroll)
         beforeScroll(*this);
-    const int at = recordCount();
     Row row;
     row.values.resize(fieldCount());
     row.status = UpdateStatus::Inserted;
-    m_rows.push_back(row);
+    m_rows.insert(m_rows.begin() + at, row);
     m_buffer = row;
     m_bufferFields = QBitArray(fieldCount());
     m_bufferModified = false;

@@ -158,6 +158,7 @@ private:
     void requireActive(const char *what) const;
     void requireBrowse(const char *what);
     void moveTo(int row, bool force);
+    void insertAt(int at);
     void notifyCurrent();
     void noteChanged(const Row &row);
     void calculate(int row);
