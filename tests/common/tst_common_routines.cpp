@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -172,6 +173,28 @@ private slots:
         QVERIFY(!RegistroAlterado(&q));
         q.fieldByName(QStringLiteral("id")).setAsInteger(2);
         QVERIFY(RegistroAlterado(&q));
+    }
+
+    void carregaImagemCampoStoresAJpeg()
+    {
+        m_db->execAdmin(QStringLiteral("create table kavra.teste_foto (id numeric primary key, foto bytea);"
+                                       "insert into kavra.teste_foto values (1, null); grant all on kavra.teste_foto to kavra_user"));
+        QTemporaryDir dir;
+        const QString bmp = dir.filePath(QStringLiteral("logo.bmp"));
+        QImage picture(16, 8, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(bmp, "BMP"));
+        db::Query q;
+        q.setSql(QStringLiteral("select * from kavra.teste_foto"));
+        q.setCachedUpdates(true);
+        q.open();
+        CarregaImagemCampo(q, QStringLiteral("FOTO"), bmp); // browsing: nothing happens
+        QVERIFY(q.fieldByName(QStringLiteral("foto")).isNull());
+        q.edit();
+        CarregaImagemCampo(q, QStringLiteral("FOTO"), bmp);
+        const QByteArray stored = q.fieldByName(QStringLiteral("foto")).asBlob();
+        QVERIFY(stored.startsWith("\xFF\xD8")); // a JPEG
+        QCOMPARE(QImage::fromData(stored).size(), QSize(16, 8));
     }
 
     void substituiTexto_data()
