@@ -55,7 +55,7 @@ bool checkDigitsMatch(const QList<int> &values, std::span<const int> firstWeight
 
 } // namespace
 
-bool TCheckCPF::isValid(const QString &text)
+bool cpfValid(const QString &text)
 {
     static constexpr int first[] = {10, 9, 8, 7, 6, 5, 4, 3, 2};
     static constexpr int second[] = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
@@ -67,7 +67,7 @@ bool TCheckCPF::isValid(const QString &text)
     return values.size() == 11 && checkDigitsMatch(values, first, second);
 }
 
-bool TCheckCGC::isValid(const QString &text)
+bool cnpjValid(const QString &text)
 {
     static constexpr int first[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
     static constexpr int second[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
