@@ -8,14 +8,24 @@
 #   scripts/pg.sh psql [DBNAME] [psql args...]
 #   scripts/pg.sh env               print the settings the host and tests read
 #
-# Settings (environment): KAVRA_PG_DIR (default: .pg in the repository),
+# Settings (environment): KAVRA_PG_DIR (default: .pg in the repository, or a
+# folder under /var/tmp when the postgres user cannot reach the repository),
 # KAVRA_PG_PORT (default 5432; only names the socket file), KAVRA_DB_NAME (demo
 # database, default kavra).
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-dir=${KAVRA_PG_DIR:-$repo/.pg}
 port=${KAVRA_PG_PORT:-5432}
+dir=${KAVRA_PG_DIR:-}
+if [ -z "$dir" ]; then
+  dir=$repo/.pg
+  # The postgres user must reach the folder, and a socket path has at most 107
+  # characters; otherwise the cluster lives in a folder of its own under /var/tmp.
+  if { [ "$(id -u)" -eq 0 ] && ! runuser -u postgres -- test -x "$repo"; } ||
+     [ ${#dir} -gt 80 ]; then
+    dir=/var/tmp/kavra-pg-$(printf '%s' "$repo" | sha256sum | cut -c1-12)
+  fi
+fi
 demo_db=${KAVRA_DB_NAME:-kavra}
 data=$dir/data
 sock=$dir/run
@@ -29,7 +39,7 @@ die() { echo "pg: $*" >&2; exit 1; }
 
 # As root the server runs as the postgres system user.
 as_owner() {
-  if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
+  if [ "$(id -u)" -eq 0 ]; then (cd / && runuser -u postgres -- "$@"); else "$@"; fi
 }
 
 psql_dba() {
