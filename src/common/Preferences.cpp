@@ -1,13 +1,17 @@
 // A user's check-box choices per form, saved in the database as an INI text.
 #include "common/Comum.h"
 
+#include "platform/db/DatabaseError.h"
 #include "platform/db/TempQuery.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+
+#include <unistd.h>
 
 namespace {
 
@@ -33,7 +37,15 @@ QString boolText(bool on)
 
 QString PastaTemporaria()
 {
-    return QDir::tempPath() + QLatin1Char('/');
+    // The user's own temporary folder: private, so that nobody else can
+    // prepare the files the module writes and reads there.
+    const QString folder = QDir::tempPath() + QStringLiteral("/kavra-") + QString::number(getuid());
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QFileInfo info(folder);
+    if (!info.isDir() || info.ownerId() != getuid() || (info.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::WriteGroup)))
+        throw db::Error(QStringLiteral("The temporary folder %1 belongs to another user").arg(folder));
+    return folder + QLatin1Char('/');
 }
 
 void SalvaPreferencias(const QString &formulario, QWidget *grupo)

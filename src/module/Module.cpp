@@ -93,6 +93,19 @@ void executaAprovacao(bool modal)
 {
     F_Aprovar_Compra_Detalhes_Novo = new TF_Aprovar_Compra_Detalhes_Novo(application());
     TF_Aprovar_Compra_Detalhes_Novo *form = F_Aprovar_Compra_Detalhes_Novo;
+    // A modal form is freed afterwards, also when something fails; a modeless
+    // one lives until the module unloads.
+    struct Free {
+        TF_Aprovar_Compra_Detalhes_Novo *form;
+        ~Free()
+        {
+            if (!form)
+                return;
+            if (F_Aprovar_Compra_Detalhes_Novo == form)
+                F_Aprovar_Compra_Detalhes_Novo = nullptr;
+            delete form;
+        }
+    } free{modal ? form : nullptr};
     // The server's time is read in both modes, before the flag is looked at.
     const QDateTime server = DataHoraServidor();
     const QDateTime local = g_localClock ? g_localClock() : QDateTime::currentDateTime();
@@ -100,15 +113,6 @@ void executaAprovacao(bool modal)
         form->show();
         return;
     }
-    struct Free {
-        TF_Aprovar_Compra_Detalhes_Novo *form;
-        ~Free()
-        {
-            if (F_Aprovar_Compra_Detalhes_Novo == form)
-                F_Aprovar_Compra_Detalhes_Novo = nullptr;
-            delete form;
-        }
-    } free{form};
     const qint64 difference = local.msecsTo(server);
     if (difference > maxClockDifferenceMs || difference < -maxClockDifferenceMs) {
         ui::MessageService::messageDlg(

@@ -464,6 +464,91 @@ private slots:
         QCOMPARE(scalar(QStringLiteral("select count(*) from kavra.teste_item")).toInt(), 3);
     }
 
+    void decimalsAreBoundExactly()
+    {
+        TempQuery q(QStringLiteral("select case when 10.30::numeric(12,2) = :v then 'igual' else 'diferente' end r from dual"));
+        q.paramByName(QStringLiteral("v")).setAsFloat(10.3);
+        q.open();
+        QCOMPARE(q.fieldByName(QStringLiteral("r")).asString(), QStringLiteral("igual"));
+    }
+
+    void aCommitAfterAFailedStatementIsAnError()
+    {
+        m_dataBase->startTransaction();
+        TempQuery insert(QStringLiteral("insert into kavra.teste_item (id, nome) values (8, 'Oito')"));
+        insert.execSql();
+        TempQuery fails(QStringLiteral("select 1 / 0 from dual"));
+        QVERIFY_THROWS_EXCEPTION(Error, fails.open());
+        QVERIFY_THROWS_EXCEPTION(Error, m_dataBase->commit());
+        QVERIFY(!m_dataBase->inTransaction());
+        QCOMPARE(scalar(QStringLiteral("select count(*) from kavra.teste_item where id = 8")).toInt(), 0);
+    }
+
+    void aRowChangedByAnotherUserIsNotOverwritten()
+    {
+        Items items;
+        Query &q = items.query;
+        q.open();
+        q.edit();
+        q.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Adubo orgânico"));
+        q.post();
+        q.next();
+        q.edit();
+        q.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Semente híbrida"));
+        q.post();
+        m_db->execAdmin(QStringLiteral("delete from kavra.teste_item where id = 1"));
+        m_dataBase->startTransaction();
+        QVERIFY_THROWS_EXCEPTION(Error, q.applyUpdates());
+        m_dataBase->rollback();
+
+        // A handler that skips the lost row lets the rest be written, in the same transaction.
+        int skipped = 0;
+        q.onUpdateError = [&skipped](Query &, const Error &, UpdateKind) {
+            ++skipped;
+            return UpdateAction::Skip;
+        };
+        m_dataBase->startTransaction();
+        q.applyUpdates();
+        m_dataBase->commit();
+        QCOMPARE(skipped, 1);
+        QCOMPARE(scalar(QStringLiteral("select nome from kavra.teste_item where id = 2")).toString(), QStringLiteral("Semente híbrida"));
+    }
+
+    void cancelUpdatesKeepsTheFetchedOrder()
+    {
+        Items items;
+        Query &q = items.query;
+        q.open();
+        q.insert(); // at the top
+        q.fieldByName(QStringLiteral("id")).setAsInteger(9);
+        q.post();
+        q.locate(QStringLiteral("id"), 1);
+        q.deleteRecord();
+        q.cancelUpdates();
+        QList<int> ids;
+        for (q.first(); !q.eof(); q.next())
+            ids << int(q.fieldByName(QStringLiteral("id")).asInteger());
+        QCOMPARE(ids, (QList<int>{1, 2, 3}));
+    }
+
+    void scrollHandlersSeeTheNewBofAndEof()
+    {
+        Items items;
+        Query &q = items.query;
+        bool eofSeen = false, bofSeen = true;
+        q.afterScroll = [&](Query &query) {
+            eofSeen = query.eof();
+            bofSeen = query.bof();
+        };
+        q.open();
+        q.last();
+        QVERIFY(eofSeen);
+        q.prior();
+        QVERIFY(!eofSeen && !bofSeen);
+        q.first();
+        QVERIFY(bofSeen);
+    }
+
     void transactionOpenedByTheHostIsSeen()
     {
         QSqlQuery host(QSqlDatabase::database(QStringLiteral("kavra_host")));

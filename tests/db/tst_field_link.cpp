@@ -131,6 +131,19 @@ private slots:
         QVERIFY(m_query->fieldByName(QStringLiteral("valor")).isNull());
     }
 
+    void aSaveTakesTheTextBeingTyped()
+    {
+        m_nome->setFocus();
+        m_nome->selectAll();
+        QTest::keyClicks(m_nome, QStringLiteral("Fazenda Nova"));
+        m_query->post(); // Ctrl+S: the focus stays in the editor
+        QCOMPARE(m_query->fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("Fazenda Nova"));
+        QCOMPARE(m_query->state(), DataSetState::Browse);
+        m_valor->setFocus(); // leaving afterwards writes nothing more and fails nothing
+        QCOMPARE(m_query->state(), DataSetState::Browse);
+        QCOMPARE(m_exits, 1);
+    }
+
     void checkBoxAndComboWriteTheirStoredValues()
     {
         QTest::mouseClick(m_ativo, Qt::LeftButton, {}, QPoint(6, m_ativo->height() / 2));

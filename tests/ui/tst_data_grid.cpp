@@ -86,6 +86,30 @@ private slots:
         QCOMPARE(m_grid->selectionModel()->selectedIndexes().size(), 3);
     }
 
+    void deletingAndCancellingKeepGridAndQueryTogether()
+    {
+        int scrolls = 0;
+        m_query->afterScroll = [&scrolls](Query &) { ++scrolls; };
+        m_query->deleteRecord(); // "Agro Sul"
+        QCOMPARE(m_query->fieldByName(QStringLiteral("fornecedor")).asString(), QStringLiteral("Sementes Norte"));
+        QCOMPARE(m_grid->currentIndex().row(), m_query->currentRow());
+        QCOMPARE(scrolls, 1);
+        m_query->insert();
+        m_query->cancel();
+        QCOMPARE(m_query->fieldByName(QStringLiteral("fornecedor")).asString(), QStringLiteral("Sementes Norte"));
+        QCOMPARE(m_grid->currentIndex().row(), m_query->currentRow());
+    }
+
+    void clickingAwayFromANewRowLandsOnTheClickedRecord()
+    {
+        m_query->insert(); // an empty new row at the top, dropped when left
+        const QRect cell = m_grid->visualRect(m_model->index(3, 1)); // "Adubos Leste"
+        QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(m_query->recordCount(), 3);
+        QCOMPARE(m_query->fieldByName(QStringLiteral("fornecedor")).asString(), QStringLiteral("Adubos Leste"));
+        QCOMPARE(m_grid->currentIndex().row(), m_query->currentRow());
+    }
+
     void enterMovesTheSelectedColumnAndWraps()
     {
         m_grid->setFocus();

@@ -92,6 +92,13 @@ void Database::startTransaction()
 
 void Database::commit()
 {
+    // After a failed statement the server answers COMMIT with a rollback and
+    // no error: say so instead of reporting a save that did not happen.
+    if (PQtransactionStatus(pgConnection()) == PQTRANS_INERROR) {
+        executeStatement(*this, QStringLiteral("rollback"), {});
+        throw Error(QStringLiteral("Database %1: the transaction failed and was rolled back").arg(m_databaseName),
+                    QStringLiteral("25P02"), QString());
+    }
     executeStatement(*this, QStringLiteral("commit"), {});
 }
 

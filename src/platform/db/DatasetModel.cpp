@@ -11,13 +11,21 @@ DatasetModel::DatasetModel(Query *query, QObject *parent) : QAbstractTableModel(
         resolveFields();
         endResetModel();
     });
-    connect(query, &Query::rowInserted, this, [this](int row) {
+    connect(query, &Query::rowAboutToBeInserted, this, [this](int row) {
+        m_rowsChanging = true;
         beginInsertRows({}, row, row);
-        endInsertRows();
     });
-    connect(query, &Query::rowRemoved, this, [this](int row) {
+    connect(query, &Query::rowInserted, this, [this] {
+        endInsertRows();
+        m_rowsChanging = false;
+    });
+    connect(query, &Query::rowAboutToBeRemoved, this, [this](int row) {
+        m_rowsChanging = true;
         beginRemoveRows({}, row, row);
+    });
+    connect(query, &Query::rowRemoved, this, [this] {
         endRemoveRows();
+        m_rowsChanging = false;
     });
     connect(query, &Query::rowChanged, this, [this](int row) {
         if (row >= 0 && !m_columns.isEmpty())
@@ -71,7 +79,9 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || !m_query)
         return QVariant();
-    const int fieldIndex = fieldIndexOf(index.column());
+    int fieldIndex = fieldIndexOf(index.column());
+    if (fieldIndex >= m_query->fieldCount() || index.row() >= m_query->recordCount())
+        fieldIndex = -1; // fields rebuilt while the views were held still
     switch (role) {
     case Qt::DisplayRole: {
         if (fieldIndex < 0)
@@ -124,12 +134,18 @@ void DatasetModel::setCurrentRow(int row)
 {
     if (!m_query || !m_query->active() || row == m_query->currentRow())
         return;
+    // Leaving the record may post it or drop a new row, which shifts the rows:
+    // the target is followed through that.
+    const QPersistentModelIndex target(index(row, 0));
+    m_query->checkBrowseMode();
+    if (!target.isValid())
+        return;
     m_following = true;
     struct Reset {
         bool &b;
         ~Reset() { b = false; }
     } reset{m_following};
-    m_query->setCurrentRow(row);
+    m_query->setCurrentRow(target.row());
 }
 
 } // namespace db

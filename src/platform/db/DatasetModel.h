@@ -50,6 +50,9 @@ public:
     void setCurrentRow(int row);
     // The field index of a grid column in the query, or -1.
     int fieldIndexOf(int column) const;
+    // True while the query inserts or removes a row: a view's current row
+    // moved by Qt then is not the user's choice.
+    bool rowsChanging() const { return m_rowsChanging; }
 
 signals:
     // The query moved: the grid follows.
@@ -62,6 +65,7 @@ private:
     QList<GridColumn> m_columns;
     QList<int> m_fieldIndexes;
     bool m_following = false;
+    bool m_rowsChanging = false;
 };
 
 } // namespace db

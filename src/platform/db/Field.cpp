@@ -2,6 +2,8 @@
 
 #include "platform/db/DisplayFormat.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Formats.h"
+#include "platform/db/DatabaseError.h"
 
 namespace db {
 
@@ -18,8 +20,16 @@ QVariant coerceToType(const QVariant &v, DataType type)
     case DataType::Integer:
         return v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int ? v : QVariant(v.toLongLong());
     case DataType::Float:
-        if (v.typeId() == QMetaType::QString)
-            return QVariant(v.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+        if (v.typeId() == QMetaType::QString) {
+            // "1.234,56" as typed here, or "1234.56" as code writes it.
+            double number = 0;
+            bool ok = ui::parseNumber(v.toString(), &number);
+            if (!ok)
+                number = v.toString().trimmed().toDouble(&ok);
+            if (!ok)
+                throw Error(QStringLiteral("'%1' is not a valid number").arg(v.toString()));
+            return QVariant(number);
+        }
         return v.typeId() == QMetaType::Double ? v : QVariant(v.toDouble());
     case DataType::Date:
         return v.typeId() == QMetaType::QDate ? v : QVariant(v.toDate());

@@ -2,7 +2,7 @@
 
 #include "platform/ui/ErrorGuard.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QWidget>
 
 namespace db {
@@ -33,7 +33,15 @@ void FieldLink::watch(Query *q)
     };
     m_connections << connect(q, &Query::dataReset, this, recordChanged)
                   << connect(q, &Query::currentChanged, this, recordChanged)
-                  << connect(q, &Query::stateChanged, this, [this] { refresh(); })
+                  << connect(q, &Query::stateChanged, this, [this] {
+                         // Back in browse state nothing typed is pending any more.
+                         if (m_watched && m_watched->state() != DataSetState::Edit
+                             && m_watched->state() != DataSetState::Insert)
+                             m_dirty = false;
+                         refresh();
+                     })
+                  // A post takes what the user is typing.
+                  << connect(q, &Query::recordUpdateRequested, this, [this] { updateRecord(); })
                   << connect(q, &Query::fieldChanged, this, [this](int index) {
                          Field *f = field();
                          if (f && f->index() == index)
@@ -99,8 +107,12 @@ void FieldLink::exitEditor()
 
 bool FieldLink::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_editor && event->type() == QEvent::FocusOut)
-        exitEditor();
+    // A pop-up menu or another window taking the focus does not leave the editor.
+    if (watched == m_editor && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            exitEditor();
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/db/DatabaseError.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QTimeZone>
 
 #include <libpq-fe.h>
@@ -51,7 +52,9 @@ DataType typeOfOid(Oid oid)
 
 QDateTime parseTimestamp(const char *s, int len, bool withZone)
 {
-    // "2025-01-31 10:20:30[.123456][+03[:00]]"
+    // "2025-01-31 10:20:30[.123456][+03[:00]]"; "infinity" and BC dates are no date-time here.
+    if (len < 19 || s[4] != '-')
+        return QDateTime();
     QString text = QString::fromLatin1(s, len);
     text[10] = QLatin1Char('T');
     if (!withZone)
@@ -73,7 +76,7 @@ QByteArray paramText(const Param &p)
     const QVariant &v = p.value();
     switch (p.dataType()) {
     case DataType::Float:
-        return QByteArray::number(v.toDouble(), 'g', 17);
+        return QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
     case DataType::Integer:
         return QByteArray::number(v.toLongLong());
     case DataType::Boolean:
@@ -90,7 +93,7 @@ QByteArray paramText(const Param &p)
         if (v.typeId() == QMetaType::QDateTime)
             return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
         if (v.typeId() == QMetaType::Double)
-            return QByteArray::number(v.toDouble(), 'g', 17);
+            return QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
         return v.toString().toUtf8();
     }
 }

@@ -248,29 +248,29 @@ void Query::moveTo(int row, bool force)
         afterScroll(*this);
 }
 
+// The flags are set before moving, so that scroll handlers see them.
 void Query::first()
 {
     requireBrowse("move in");
-    moveTo(0, true);
     m_bof = true;
     m_eof = m_rows.empty();
+    moveTo(0, true);
 }
 
 void Query::last()
 {
     requireBrowse("move in");
-    moveTo(recordCount() - 1, true);
     m_eof = true;
     m_bof = m_rows.empty();
+    moveTo(recordCount() - 1, true);
 }
 
 void Query::next()
 {
     requireBrowse("move in");
     if (m_current + 1 < recordCount()) {
+        m_bof = m_eof = false;
         moveTo(m_current + 1, false);
-        m_bof = false;
-        m_eof = false;
     } else {
         m_eof = true;
     }
@@ -280,9 +280,8 @@ void Query::prior()
 {
     requireBrowse("move in");
     if (m_current > 0) {
+        m_bof = m_eof = false;
         moveTo(m_current - 1, false);
-        m_bof = false;
-        m_eof = false;
     } else {
         m_bof = true;
     }
@@ -301,8 +300,8 @@ void Query::setCurrentRow(int row)
     requireBrowse("move in");
     if (row < 0 || row >= recordCount())
         return;
-    moveTo(row, false);
     m_bof = m_eof = false;
+    moveTo(row, false);
 }
 
 namespace {
@@ -352,8 +351,8 @@ bool Query::locate(const QString &fieldNames, const QVariant &values, bool caseI
             match = sameValue(m_rows[size_t(r)].values[indexes[k]], wanted[k], m_fields[size_t(indexes[k])]->dataType(),
                               caseInsensitive, partialKey);
         if (match) {
-            moveTo(r, false);
             m_bof = m_eof = false;
+            moveTo(r, false);
             return true;
         }
     }
@@ -363,6 +362,7 @@ bool Query::locate(const QString &fieldNames, const QVariant &values, bool caseI
 void Query::checkBrowseMode()
 {
     if (m_state == DataSetState::Edit || m_state == DataSetState::Insert) {
+        updateRecord();
         if (m_bufferModified)
             post();
         else
@@ -415,6 +415,8 @@ void Query::insertAt(int at)
     Row row;
     row.values.resize(fieldCount());
     row.status = UpdateStatus::Inserted;
+    if (!controlsDisabled())
+        emit rowAboutToBeInserted(at);
     m_rows.insert(m_rows.begin() + at, row);
     m_buffer = row;
     m_bufferFields = QBitArray(fieldCount());
@@ -446,6 +448,7 @@ void Query::post()
     requireActive("post to");
     if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
         return;
+    updateRecord();
     if (beforePost)
         beforePost(*this);
     Row &row = m_rows[size_t(m_current)];
@@ -464,8 +467,10 @@ void Query::post()
     }
     m_buffer = Row();
     m_bufferModified = false;
-    setState(DataSetState::Browse);
+    m_state = DataSetState::Browse;
     calculate(m_current);
+    if (!controlsDisabled())
+        emit stateChanged();
     if (!controlsDisabled())
         emit rowChanged(m_current);
     if (afterPost)
@@ -484,6 +489,8 @@ void Query::cancel()
     m_state = DataSetState::Browse;
     if (inserting) {
         const int at = m_current;
+        if (!controlsDisabled())
+            emit rowAboutToBeRemoved(at);
         m_rows.erase(m_rows.begin() + at);
         m_current = m_rows.empty() ? -1 : qMin(at, recordCount() - 1);
         m_eof = m_rows.empty();
@@ -518,6 +525,8 @@ void Query::deleteRecord()
     if (beforeScroll)
         beforeScroll(*this);
     const int at = m_current;
+    if (!controlsDisabled())
+        emit rowAboutToBeRemoved(at);
     Row row = std::move(m_rows[size_t(at)]);
     m_rows.erase(m_rows.begin() + at);
     if (row.status == UpdateStatus::Inserted) {
@@ -528,7 +537,7 @@ void Query::deleteRecord()
             row.original = row.values;
         row.status = UpdateStatus::Deleted;
         noteChanged(row);
-        m_deleted.push_back({std::move(row), at});
+        m_deleted.push_back({std::move(row)});
     }
     m_current = m_rows.empty() ? -1 : qMin(at, recordCount() - 1);
     m_eof = m_rows.empty();
@@ -573,11 +582,20 @@ void Query::applyUpdates()
                                 : row->status == UpdateStatus::Deleted ? UpdateKind::Delete
                                                                        : UpdateKind::Modify;
         m_applying = row;
+        // With a handler that may skip or retry, each row gets a savepoint, so
+        // that one failed statement does not spoil the whole transaction.
+        const bool savepoints = onUpdateError && database().inTransaction();
         for (;;) {
             try {
+                if (savepoints)
+                    executeStatement(database(), QStringLiteral("savepoint kavra_apply"), {});
                 m_updateObject->apply(kind, *this);
+                if (savepoints)
+                    executeStatement(database(), QStringLiteral("release savepoint kavra_apply"), {});
                 break;
             } catch (const Error &e) {
+                if (savepoints)
+                    executeStatement(database(), QStringLiteral("rollback to savepoint kavra_apply"), {});
                 if (!onUpdateError)
                     throw;
                 const UpdateAction action = onUpdateError(*this, e, kind);
@@ -595,9 +613,12 @@ void Query::applyUpdates()
 
 void Query::commitUpdates()
 {
+    // Ids follow the rows' order, so that cancelUpdates can restore it.
+    m_nextId = 1;
     for (Row &r : m_rows) {
         r.status = UpdateStatus::Unmodified;
         r.original.clear();
+        r.id = m_nextId++;
     }
     m_deleted.clear();
     m_changeOrder.clear();
@@ -620,14 +641,15 @@ void Query::cancelUpdates()
         }
         ++it;
     }
-    for (auto d = m_deleted.rbegin(); d != m_deleted.rend(); ++d) {
-        Row row = std::move(d->row);
+    for (DeletedRow &d : m_deleted) {
+        Row row = std::move(d.row);
         row.values = row.original;
         row.original.clear();
         row.status = UpdateStatus::Unmodified;
-        const int at = qMin(d->index, recordCount());
-        m_rows.insert(m_rows.begin() + at, std::move(row));
+        m_rows.push_back(std::move(row));
     }
+    // Rows come back in the order they were fetched.
+    std::stable_sort(m_rows.begin(), m_rows.end(), [](const Row &a, const Row &b) { return a.id < b.id; });
     m_deleted.clear();
     m_changeOrder.clear();
     m_current = m_rows.empty() ? -1 : qBound(0, m_current, recordCount() - 1);

@@ -95,6 +95,8 @@ public:
     void deleteRecord();
     // Leaves edit or insert state: posts when something was written, else cancels.
     void checkBrowseMode();
+    // Asks the bound editors to write what the user typed into the record.
+    void updateRecord() { emit recordUpdateRequested(); }
 
     // Cached updates.
     bool cachedUpdates() const { return m_cachedUpdates; }
@@ -135,6 +137,11 @@ public:
     void setCurrentValue(int index, const QVariant &v);
 
 signals:
+    // Sent before the rows change, so that views can prepare.
+    void rowAboutToBeInserted(int row);
+    void rowAboutToBeRemoved(int row);
+    // Bound editors write what the user typed (before a post).
+    void recordUpdateRequested();
     void dataReset();
     void currentChanged(int row);
     void rowChanged(int row);
@@ -199,7 +206,6 @@ private:
     std::vector<quint64> m_changeOrder;
     struct DeletedRow {
         Row row;
-        int index;
     };
     std::vector<DeletedRow> m_deleted;
     const Row *m_applying = nullptr;

@@ -4,6 +4,8 @@
 #include "platform/db/PgStatement.h"
 #include "platform/db/SqlText.h"
 
+#include <QCoreApplication>
+
 namespace db {
 
 void UpdateSql::apply(UpdateKind kind, Query &query)
@@ -32,7 +34,11 @@ void UpdateSql::apply(UpdateKind kind, Query &query)
         }
         params.append(p);
     }
-    executeStatement(query.database(), sql.text, params);
+    const std::unique_ptr<PgResult> r = executeStatement(query.database(), sql.text, params);
+    // A change or removal that finds no row lost a race with another user.
+    if (kind != UpdateKind::Insert && r->rowsAffected() == 0)
+        throw Error(QCoreApplication::translate("db::UpdateSql",
+                                                "Falha na atualização: o registro foi alterado ou excluído por outro usuário."));
 }
 
 } // namespace db

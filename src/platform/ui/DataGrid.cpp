@@ -107,12 +107,16 @@ void DataGrid::followQuery(int row)
 void DataGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);
-    if (m_following || !m_model || !current.isValid() || current.row() == previous.row())
+    // While rows come and go Qt moves the current row, not the user.
+    if (m_following || !m_model || m_model->rowsChanging() || !current.isValid() || current.row() == previous.row())
         return;
     m_following = true;
-    // Moving the query runs its scroll events, which may fail.
-    guard([&] { m_model->setCurrentRow(current.row()); });
+    // Moving the query runs its scroll events, which may fail: then the grid
+    // goes back to the query's record.
+    const bool moved = guard([&] { m_model->setCurrentRow(current.row()); });
     m_following = false;
+    if (!moved || m_model->query()->currentRow() != current.row())
+        followQuery(m_model->query()->currentRow());
 }
 
 int DataGrid::selectedColumn() const
