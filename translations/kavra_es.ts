@@ -77,6 +77,13 @@
     </message>
 </context>
 <context>
+    <name>db::UpdateSql</name>
+    <message>
+        <source>Falha na atualização: o registro foi alterado ou excluído por outro usuário.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>freightcard::FreightCardSettings</name>
     <message>
         <source>O tempo limite do %1 (&quot;%2&quot;) não é um número inteiro de segundos maior que zero. Corrija %3.</source>
