@@ -80,7 +80,7 @@
     <name>db::UpdateSql</name>
     <message>
         <source>Falha na atualização: o registro foi alterado ou excluído por outro usuário.</source>
-        <translation type="unfinished"></translation>
+        <translation>Update failed: the record was changed or deleted by another user.</translation>
     </message>
 </context>
 <context>

@@ -80,7 +80,7 @@
     <name>db::UpdateSql</name>
     <message>
         <source>Falha na atualização: o registro foi alterado ou excluído por outro usuário.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo en la actualización: el registro fue modificado o eliminado por otro usuario.</translation>
     </message>
 </context>
 <context>
