@@ -45,6 +45,14 @@ class DatasetTest : public QObject {
 
     QVariant scalar(const QString &sql) { return m_db->valueAdmin(sql); }
 
+    // What a save does: apply the cache inside a transaction and commit.
+    void applyInTransaction(Query &q)
+    {
+        m_dataBase->startTransaction();
+        q.applyUpdates();
+        m_dataBase->commit();
+    }
+
 private slots:
     void init()
     {
@@ -218,9 +226,7 @@ private slots:
         q.edit();
         q.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Semente B"));
         q.post();
-        m_dataBase->startTransaction();
-        q.applyUpdates();
-        m_dataBase->commit();
+        applyInTransaction(q);
         q.commitUpdates();
         QCOMPARE(scalar(QStringLiteral("select count(*) from kavra.teste_item")).toInt(), 5);
     }
@@ -265,9 +271,7 @@ private slots:
         q.fieldByName(QStringLiteral("id")).setAsInteger(21);
         q.post();
         QCOMPARE(q.fieldByName(QStringLiteral("id")).oldValue().toInt(), 2);
-        m_dataBase->startTransaction();
-        q.applyUpdates();
-        m_dataBase->commit();
+        applyInTransaction(q);
         QCOMPARE(scalar(QStringLiteral("select nome from kavra.teste_item where id = 21")).toString(), QStringLiteral("Semente"));
     }
 
@@ -282,9 +286,7 @@ private slots:
         q.fieldByName(QStringLiteral("nome")).setValue(QStringLiteral(""));
         QVERIFY(q.fieldByName(QStringLiteral("nome")).value().isNull());
         q.post();
-        m_dataBase->startTransaction();
-        q.applyUpdates();
-        m_dataBase->commit();
+        applyInTransaction(q);
         QVERIFY(scalar(QStringLiteral("select nome is null from kavra.teste_item where id = 1")).toBool());
     }
 
@@ -381,9 +383,7 @@ private slots:
         q.edit();
         q.fieldByName(QStringLiteral("foto")).setAsBlob(bytes);
         q.post();
-        m_dataBase->startTransaction();
-        q.applyUpdates();
-        m_dataBase->commit();
+        applyInTransaction(q);
         q.commitUpdates();
 
         TempQuery back(QStringLiteral("select foto from kavra.teste_item where id = :id"));
@@ -507,9 +507,7 @@ private slots:
             ++skipped;
             return UpdateAction::Skip;
         };
-        m_dataBase->startTransaction();
-        q.applyUpdates();
-        m_dataBase->commit();
+        applyInTransaction(q);
         QCOMPARE(skipped, 1);
         QCOMPARE(scalar(QStringLiteral("select nome from kavra.teste_item where id = 2")).toString(), QStringLiteral("Semente híbrida"));
     }
