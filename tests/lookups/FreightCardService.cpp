@@ -7,6 +7,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <functional>
+
 #include <memory>
 
 namespace {
@@ -238,7 +240,10 @@ void FreightCardService::reply(QTcpSocket *socket, int status, const QByteArray 
     socket->disconnectFromHost();
 }
 
-QByteArray FreightCardService::answerEnvelope(const QList<Pair> &pairs) const
+namespace {
+
+// An envelope written the way the service writes its own, around a body.
+QByteArray serviceEnvelope(const std::function<void(QXmlStreamWriter &)> &writeBody)
 {
     QByteArray out;
     QXmlStreamWriter w(&out);
@@ -246,32 +251,35 @@ QByteArray FreightCardService::answerEnvelope(const QList<Pair> &pairs) const
     w.writeNamespace(soapNamespace, QStringLiteral("S"));
     w.writeStartElement(soapNamespace, QStringLiteral("Envelope"));
     w.writeStartElement(soapNamespace, QStringLiteral("Body"));
-    w.writeNamespace(m_namespace, QStringLiteral("ns2"));
-    w.writeStartElement(m_namespace, QStringLiteral("executeResponse"));
-    w.writeStartElement(QStringLiteral("return"));
-    for (const Pair &p : pairs) {
-        w.writeStartElement(QStringLiteral("fields"));
-        w.writeTextElement(QStringLiteral("key"), p.first);
-        w.writeTextElement(QStringLiteral("value"), p.second);
-        w.writeEndElement();
-    }
+    writeBody(w);
     w.writeEndDocument();
     return out;
 }
 
+} // namespace
+
+QByteArray FreightCardService::answerEnvelope(const QList<Pair> &pairs) const
+{
+    return serviceEnvelope([&](QXmlStreamWriter &w) {
+        w.writeNamespace(m_namespace, QStringLiteral("ns2"));
+        w.writeStartElement(m_namespace, QStringLiteral("executeResponse"));
+        w.writeStartElement(QStringLiteral("return"));
+        for (const Pair &p : pairs) {
+            w.writeStartElement(QStringLiteral("fields"));
+            w.writeTextElement(QStringLiteral("key"), p.first);
+            w.writeTextElement(QStringLiteral("value"), p.second);
+            w.writeEndElement();
+        }
+    });
+}
+
 QByteArray FreightCardService::faultEnvelope(const QString &code, const QString &text)
 {
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    w.writeStartDocument();
-    w.writeNamespace(soapNamespace, QStringLiteral("S"));
-    w.writeStartElement(soapNamespace, QStringLiteral("Envelope"));
-    w.writeStartElement(soapNamespace, QStringLiteral("Body"));
-    w.writeStartElement(soapNamespace, QStringLiteral("Fault"));
-    w.writeTextElement(QStringLiteral("faultcode"), code);
-    w.writeTextElement(QStringLiteral("faultstring"), text);
-    w.writeEndDocument();
-    return out;
+    return serviceEnvelope([&](QXmlStreamWriter &w) {
+        w.writeStartElement(soapNamespace, QStringLiteral("Fault"));
+        w.writeTextElement(QStringLiteral("faultcode"), code);
+        w.writeTextElement(QStringLiteral("faultstring"), text);
+    });
 }
 
 QByteArray FreightCardService::description() const

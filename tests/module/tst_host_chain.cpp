@@ -23,19 +23,6 @@ private:
 
     static QString binDir() { return QCoreApplication::applicationDirPath(); }
 
-    static void writeSessionRows(QSqlDatabase db, const QList<QPair<QString, QString>> &rows)
-    {
-        QSqlQuery q(db);
-        int n = 0;
-        for (const auto &row : rows) {
-            q.prepare(QStringLiteral("insert into kavra.kavra_session (name, c_value, n_value) values (:n, :v, :o)"));
-            q.bindValue(QStringLiteral(":n"), QStringLiteral("*BDE*") + row.first);
-            q.bindValue(QStringLiteral(":v"), row.second);
-            q.bindValue(QStringLiteral(":o"), ++n);
-            QVERIFY(q.exec());
-        }
-    }
-
     static int sessionRows(QSqlDatabase db)
     {
         QSqlQuery q(db);
@@ -75,9 +62,9 @@ private slots:
     {
         QSqlDatabase hostDb = m_db->connect();
         QSqlDatabase other = m_db->connect(QStringLiteral("CADASTRO"), QStringLiteral("other"));
-        writeSessionRows(hostDb, {{QStringLiteral("SERVER NAME"), QStringLiteral("demo")},
-                                  {QStringLiteral("LANGUAGE"), QStringLiteral("3")}});
-        writeSessionRows(other, {{QStringLiteral("LANGUAGE"), QStringLiteral("2")}});
+        TestDatabase::writeSessionRows(hostDb, {{QStringLiteral("*BDE*SERVER NAME"), QStringLiteral("demo")},
+                                                {QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("3")}});
+        TestDatabase::writeSessionRows(other, {{QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("2")}});
         QCOMPARE(sessionRows(hostDb), 2);
 
         void *lib = dlopen(qPrintable(binDir() + QStringLiteral("/libkavra_aprovacao.so")), RTLD_NOW | RTLD_LOCAL);

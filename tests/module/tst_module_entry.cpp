@@ -22,17 +22,9 @@ class ModuleEntryTest : public QObject {
 
     std::unique_ptr<TestDatabase> m_db;
 
-    void writeRows(const QList<QPair<QString, QString>> &rows)
+    static void writeRows(const QList<QPair<QString, QString>> &rows)
     {
-        QSqlQuery q(QSqlDatabase::database(QStringLiteral("kavra_host")));
-        int n = 0;
-        for (const auto &row : rows) {
-            q.prepare(QStringLiteral("insert into kavra.kavra_session (name, c_value, n_value) values (:n, :v, :o)"));
-            q.bindValue(QStringLiteral(":n"), row.first);
-            q.bindValue(QStringLiteral(":v"), row.second);
-            q.bindValue(QStringLiteral(":o"), ++n);
-            QVERIFY(q.exec());
-        }
+        TestDatabase::writeSessionRows(QSqlDatabase::database(QStringLiteral("kavra_host")), rows);
     }
 
     // Fixes the server's clock at local + offset seconds.

@@ -172,3 +172,17 @@ QVariant TestDatabase::valueAdmin(const QString &sql)
         throw std::runtime_error((sql + QStringLiteral(": ") + q.lastError().text()).toStdString());
     return q.next() ? q.value(0) : QVariant();
 }
+
+void TestDatabase::writeSessionRows(QSqlDatabase db, const QList<QPair<QString, QString>> &rows)
+{
+    QSqlQuery q(db);
+    int n = 0;
+    for (const auto &row : rows) {
+        q.prepare(QStringLiteral("insert into kavra.kavra_session (name, c_value, n_value) values (:n, :v, :o)"));
+        q.bindValue(QStringLiteral(":n"), row.first);
+        q.bindValue(QStringLiteral(":v"), row.second);
+        q.bindValue(QStringLiteral(":o"), ++n);
+        if (!q.exec())
+            throw std::runtime_error(("session row: " + q.lastError().text()).toStdString());
+    }
+}

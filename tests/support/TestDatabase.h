@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -21,6 +23,10 @@ public:
                          const QString &connectionName = QStringLiteral("kavra_host"));
     // Closes and removes a connection opened with connect().
     static void disconnect(const QString &connectionName = QStringLiteral("kavra_host"));
+
+    // Writes session rows on a connection as the host does: NAME (as given),
+    // C_VALUE and N_VALUE counting from 1.
+    static void writeSessionRows(QSqlDatabase db, const QList<QPair<QString, QString>> &rows);
 
     // Runs a statement on the copy as the database administrator.
     void execAdmin(const QString &sql);
