@@ -70,6 +70,13 @@
     </message>
 </context>
 <context>
+    <name>ModuleSettings</name>
+    <message>
+        <source>%1, ou a chave %2 do grupo [%3] de %4</source>
+        <translation>%1, o la clave %2 del grupo [%3] de %4</translation>
+    </message>
+</context>
+<context>
     <name>TF_Aprovar_Compra_Detalhes_Novo</name>
     <message>
         <source>Aprovação de Compra</source>
@@ -137,13 +144,6 @@
     <message>
         <source>O endereço da descrição (WSDL)</source>
         <translation>La dirección de la descripción (WSDL)</translation>
-    </message>
-</context>
-<context>
-    <name>net::ServiceSettings</name>
-    <message>
-        <source>%1, ou a chave %2 do grupo [%3] de %4</source>
-        <translation>%1, o la clave %2 del grupo [%3] de %4</translation>
     </message>
 </context>
 <context>

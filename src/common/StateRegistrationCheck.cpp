@@ -2,7 +2,7 @@
 #include "common/Comum.h"
 
 #include "platform/db/DatabaseError.h"
-#include "platform/net/ServiceSettings.h"
+#include "platform/ModuleSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,7 +15,7 @@ namespace {
 // checker beside the module library.
 QString checkerLibrary()
 {
-    const net::ServiceSettings settings(QStringLiteral("inscricao_estadual"), QStringLiteral("KAVRA_INSCRICAO_ESTADUAL"));
+    const ModuleSettings settings(QStringLiteral("inscricao_estadual"), QStringLiteral("KAVRA_INSCRICAO_ESTADUAL"));
     Dl_info info{};
     QString folder;
     if (dladdr(reinterpret_cast<void *>(&ValidaInscricaoEstadual), &info) && info.dli_fname)

@@ -3,7 +3,7 @@
 #include "platform/ui/GridLocalizer.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/TempQuery.h"
-#include "platform/net/ServiceSettings.h"
+#include "platform/ModuleSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,7 +72,7 @@ void TDataModule_Library::connectItself(const QString &password)
 
 void TDataModule_Library::Database1AfterConnect()
 {
-    const net::ServiceSettings settings(QStringLiteral("database"), QStringLiteral("KAVRA_DB"));
+    const ModuleSettings settings(QStringLiteral("database"), QStringLiteral("KAVRA_DB"));
     db::TempQuery q(QStringLiteral("select kavra.habilita_role('KAVRA_USER', :senha)"));
     q.paramByName(QStringLiteral("senha")).setAsString(settings.value(QStringLiteral("role_password")));
     q.execSql();

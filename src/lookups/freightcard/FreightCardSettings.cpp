@@ -8,14 +8,14 @@
 
 namespace freightcard {
 
-net::ServiceSettings FreightCardSettings::source()
+ModuleSettings FreightCardSettings::source()
 {
-    return net::ServiceSettings(QStringLiteral("freightcard"), QStringLiteral("KAVRA_FREIGHTCARD"));
+    return ModuleSettings(QStringLiteral("freightcard"), QStringLiteral("KAVRA_FREIGHTCARD"));
 }
 
 FreightCardSettings FreightCardSettings::load()
 {
-    const net::ServiceSettings s = source();
+    const ModuleSettings s = source();
     FreightCardSettings out;
     out.url = s.value(QStringLiteral("url")).trimmed();
     out.wsdl = s.value(QStringLiteral("wsdl")).trimmed();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/net/ServiceSettings.h"
+#include "platform/ModuleSettings.h"
 #include "platform/net/SoapChannel.h"
 
 #include <QString>
@@ -31,7 +31,7 @@ struct FreightCardSettings {
     // Reads the settings; a timeout that is not a positive whole number of
     // seconds is a db::Error.
     static FreightCardSettings load();
-    static net::ServiceSettings source();
+    static ModuleSettings source();
 
     net::ChannelOptions channelOptions() const;
 };

@@ -2,15 +2,14 @@
 
 #include <QString>
 
-namespace net {
-
-// The settings of one web-service client. A value comes from the environment
-// variable <prefix>_<KEY> when it is set, else from the key in the client's
-// [group] of the services INI file, else from the fallback. The INI file is
+// One group of the module's settings (a web-service client, the database role,
+// the state-registration checker). A value comes from the environment variable
+// <prefix>_<KEY> when it is set, else from the key in the [group] of the
+// services INI file, else from the fallback. The INI file is
 // KAVRA_SERVICES_CONFIG or kavra/services.ini in the user's configuration folder.
-class ServiceSettings {
+class ModuleSettings {
 public:
-    ServiceSettings(const QString &group, const QString &environmentPrefix);
+    ModuleSettings(const QString &group, const QString &environmentPrefix);
 
     QString value(const QString &key, const QString &fallback = QString()) const;
 
@@ -26,4 +25,3 @@ private:
     QString m_prefix;
 };
 
-} // namespace net

@@ -1,4 +1,4 @@
-#include "platform/net/ServiceSettings.h"
+#include "platform/ModuleSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,19 +7,17 @@
 #include <QStandardPaths>
 #include <QStringList>
 
-namespace net {
-
-ServiceSettings::ServiceSettings(const QString &group, const QString &environmentPrefix)
+ModuleSettings::ModuleSettings(const QString &group, const QString &environmentPrefix)
     : m_group(group), m_prefix(environmentPrefix)
 {
 }
 
-QString ServiceSettings::environmentName(const QString &key) const
+QString ModuleSettings::environmentName(const QString &key) const
 {
     return m_prefix + QLatin1Char('_') + key.toUpper();
 }
 
-QString ServiceSettings::filePath()
+QString ModuleSettings::filePath()
 {
     const QString configured = qEnvironmentVariable("KAVRA_SERVICES_CONFIG");
     if (!configured.isEmpty())
@@ -28,7 +26,7 @@ QString ServiceSettings::filePath()
         .filePath(QStringLiteral("kavra/services.ini"));
 }
 
-QString ServiceSettings::value(const QString &key, const QString &fallback) const
+QString ModuleSettings::value(const QString &key, const QString &fallback) const
 {
     const QString fromEnvironment = qEnvironmentVariable(environmentName(key).toLocal8Bit().constData());
     if (!fromEnvironment.isEmpty())
@@ -48,10 +46,9 @@ QString ServiceSettings::value(const QString &key, const QString &fallback) cons
     return text.isEmpty() ? fallback : text;
 }
 
-QString ServiceSettings::whereToSet(const QString &key) const
+QString ModuleSettings::whereToSet(const QString &key) const
 {
-    return QCoreApplication::translate("net::ServiceSettings", "%1, ou a chave %2 do grupo [%3] de %4")
+    return QCoreApplication::translate("ModuleSettings", "%1, ou a chave %2 do grupo [%3] de %4")
         .arg(environmentName(key), key, m_group, QDir::toNativeSeparators(filePath()));
 }
 
-} // namespace net
