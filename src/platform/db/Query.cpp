@@ -134,7 +134,7 @@ void Query::open()
         m_rows.push_back(std::move(row));
     }
     r.reset();
-    m_changeOrder.clear();
+    clearChanges();
     m_deleted.clear();
     m_current = m_rows.empty() ? -1 : 0;
     m_bof = true;
@@ -162,7 +162,7 @@ void Query::close()
         beforeClose(*this);
     m_rows.clear();
     m_deleted.clear();
-    m_changeOrder.clear();
+    clearChanges();
     m_buffer = Row();
     m_bufferModified = false;
     m_current = -1;
@@ -435,11 +435,17 @@ void Query::insertAt(int at)
         afterScroll(*this);
 }
 
+void Query::clearChanges()
+{
+    m_changeOrder.clear();
+    m_changed.clear();
+}
+
 void Query::noteChanged(const Row &row)
 {
-    for (quint64 id : m_changeOrder)
-        if (id == row.id)
-            return;
+    if (m_changed.contains(row.id))
+        return;
+    m_changed.insert(row.id);
     m_changeOrder.push_back(row.id);
 }
 
@@ -532,6 +538,7 @@ void Query::deleteRecord()
     if (row.status == UpdateStatus::Inserted) {
         // Never written: it leaves the cache entirely.
         std::erase(m_changeOrder, row.id);
+        m_changed.remove(row.id);
     } else {
         if (row.original.isEmpty())
             row.original = row.values;
@@ -621,7 +628,7 @@ void Query::commitUpdates()
         r.id = m_nextId++;
     }
     m_deleted.clear();
-    m_changeOrder.clear();
+    clearChanges();
 }
 
 void Query::cancelUpdates()
@@ -651,7 +658,7 @@ void Query::cancelUpdates()
     // Rows come back in the order they were fetched.
     std::stable_sort(m_rows.begin(), m_rows.end(), [](const Row &a, const Row &b) { return a.id < b.id; });
     m_deleted.clear();
-    m_changeOrder.clear();
+    clearChanges();
     m_current = m_rows.empty() ? -1 : qBound(0, m_current, recordCount() - 1);
     m_bof = m_current <= 0;
     m_eof = m_rows.empty();

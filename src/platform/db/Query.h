@@ -5,6 +5,7 @@
 
 #include <QBitArray>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 #include <deque>
@@ -168,6 +169,7 @@ private:
     void insertAt(int at);
     void notifyCurrent();
     void noteChanged(const Row &row);
+    void clearChanges();
     void calculate(int row);
     void setState(DataSetState s);
     void buildFields(const class PgResult &r);
@@ -203,7 +205,8 @@ private:
     bool m_cachedUpdates = false;
     UpdateSql *m_updateObject = nullptr;
     quint64 m_nextId = 1;
-    std::vector<quint64> m_changeOrder;
+    std::vector<quint64> m_changeOrder; // rows in the order of their first change
+    QSet<quint64> m_changed;
     struct DeletedRow {
         Row row;
     };

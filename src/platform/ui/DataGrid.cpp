@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace ui {
 
@@ -74,8 +75,8 @@ void DataGrid::setDatasetModel(db::DatasetModel *model)
         updateFooter();
     });
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(model, signal, this, [this] { updateFooter(); });
-    connect(model, &QAbstractItemModel::dataChanged, this, [this] { updateFooter(); });
+        connect(model, signal, this, [this] { scheduleFooter(); });
+    connect(model, &QAbstractItemModel::dataChanged, this, [this] { scheduleFooter(); });
     followQuery(model->query() ? model->query()->currentRow() : -1);
     updateFooter();
 }
@@ -157,13 +158,27 @@ void DataGrid::setFooter(const QList<FooterItem> &items)
     updateFooter();
 }
 
+void DataGrid::scheduleFooter()
+{
+    if (m_footer.isEmpty() || m_footerPending)
+        return;
+    m_footerPending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_footerPending)
+            updateFooter();
+    });
+}
+
 QString DataGrid::footerText(int column) const
 {
+    if (m_footerPending)
+        const_cast<DataGrid *>(this)->updateFooter();
     return column >= 0 && column < m_footerTexts.size() ? m_footerTexts[column] : QString();
 }
 
 void DataGrid::updateFooter()
 {
+    m_footerPending = false;
     if (!m_model || m_footer.isEmpty())
         return;
     const int columns = m_model->columnCount();

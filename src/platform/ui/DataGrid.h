@@ -51,6 +51,8 @@ protected:
 private:
     void applyColumns();
     void followQuery(int row);
+    // Sums are worked out once per turn of the event loop, however many rows changed.
+    void scheduleFooter();
     void updateFooter();
     void layoutFooter();
 
@@ -60,6 +62,7 @@ private:
     QList<QLabel *> m_footerLabels;
     QStringList m_footerTexts;
     bool m_following = false;
+    bool m_footerPending = false;
     GridStyleSheet m_sheet;
 };
 
