@@ -5,7 +5,7 @@
 //   build/bin/bench_query_fetch [rows]
 #include "TestDatabase.h"
 #include "platform/db/Database.h"
-#include "platform/db/DatasetModel.h"
+#include "platform/ui/DatasetModel.h"
 #include "platform/db/PgStatement.h"
 #include "platform/db/Query.h"
 
@@ -95,8 +95,8 @@ int main(int argc, char **argv)
 
             if (run == runs - 1) {
                 // Scroll a grid model over every row and cell.
-                db::DatasetModel model(&q);
-                QList<db::GridColumn> columns;
+                ui::DatasetModel model(&q);
+                QList<ui::GridColumn> columns;
                 for (int c = 0; c < q.fieldCount(); ++c)
                     columns.append({q.field(c).fieldName(), q.field(c).fieldName(), 80, Qt::AlignLeft, QStringLiteral(",0.00"), true});
                 model.setColumns(columns);

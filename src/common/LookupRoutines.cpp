@@ -1,7 +1,7 @@
 // Single values and records by key, configuration and sequence numbers.
 #include "common/Comum.h"
 
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Error.h"
 #include "platform/db/TempQuery.h"
 
 namespace {
@@ -69,9 +69,9 @@ double ProximoSequencial(const QString &sequencia)
         q.paramByName(QStringLiteral("seq")).setAsString(name);
         q.open();
         if (q.isEmpty() || q.fieldByName(QStringLiteral("SEQUENCIAL")).isNull())
-            throw db::Error(QString());
+            throw core::Error(QString());
         return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
-    } catch (const db::Error &) {
-        throw db::Error(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
+    } catch (const core::Error &) {
+        throw core::Error(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
     }
 }

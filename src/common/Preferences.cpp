@@ -1,7 +1,7 @@
 // A user's check-box choices per form, saved in the database as an INI text.
 #include "common/Comum.h"
 
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Error.h"
 #include "platform/db/TempQuery.h"
 
 #include <QCheckBox>
@@ -44,7 +44,7 @@ QString PastaTemporaria()
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QFileInfo info(folder);
     if (!info.isDir() || info.ownerId() != getuid() || (info.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::WriteGroup)))
-        throw db::Error(QStringLiteral("The temporary folder %1 belongs to another user").arg(folder));
+        throw core::Error(QStringLiteral("The temporary folder %1 belongs to another user").arg(folder));
     return folder + QLatin1Char('/');
 }
 

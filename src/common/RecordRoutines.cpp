@@ -1,7 +1,7 @@
 // Routines over a screen's records and controls.
 #include "common/Comum.h"
 
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/ui/ControlsEnabling.h"
 
@@ -44,7 +44,7 @@ void CarregaImagemCampo(db::Query &dataset, const QString &campo, const QString 
     QImageReader reader(arquivo, extension == QLatin1String(".BMP") ? "BMP" : "JPG");
     const QImage picture = reader.read();
     if (picture.isNull())
-        throw db::Error(QStringLiteral("%1: %2").arg(arquivo, reader.errorString()));
+        throw core::Error(QStringLiteral("%1: %2").arg(arquivo, reader.errorString()));
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);

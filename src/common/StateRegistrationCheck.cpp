@@ -1,8 +1,8 @@
 // The state-registration check, by an outside checker library loaded at run time.
 #include "common/Comum.h"
 
-#include "platform/db/DatabaseError.h"
-#include "platform/ModuleSettings.h"
+#include "platform/core/Error.h"
+#include "platform/core/ModuleSettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,7 +15,7 @@ namespace {
 // checker beside the module library.
 QString checkerLibrary()
 {
-    const ModuleSettings settings(QStringLiteral("inscricao_estadual"), QStringLiteral("KAVRA_INSCRICAO_ESTADUAL"));
+    const core::ModuleSettings settings(QStringLiteral("inscricao_estadual"), QStringLiteral("KAVRA_INSCRICAO_ESTADUAL"));
     Dl_info info{};
     QString folder;
     if (dladdr(reinterpret_cast<void *>(&ValidaInscricaoEstadual), &info) && info.dli_fname)
@@ -35,7 +35,7 @@ int ValidaInscricaoEstadual(const QString &numero, const QString &uf)
 
     void *library = dlopen(checkerLibrary().toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!library)
-        throw db::Error(QStringLiteral("DllInscE32.Dll Checagem Inscrição Estadual não carregada"));
+        throw core::Error(QStringLiteral("DllInscE32.Dll Checagem Inscrição Estadual não carregada"));
     struct Unload {
         void *h;
         ~Unload() { dlclose(h); }
@@ -43,7 +43,7 @@ int ValidaInscricaoEstadual(const QString &numero, const QString &uf)
     using Checker = int (*)(const char *, const char *);
     auto check = reinterpret_cast<Checker>(dlsym(library, "ConsisteInscricaoEstadual"));
     if (!check)
-        throw db::Error(QStringLiteral("Entrypoint Download não encontrado em DllInscE32.Dll Checagem Inscrição Estadual"));
+        throw core::Error(QStringLiteral("Entrypoint Download não encontrado em DllInscE32.Dll Checagem Inscrição Estadual"));
     // The checker takes single-byte texts.
     const QByteArray n = limpo.toLatin1();
     const QByteArray s = uf.toLatin1();

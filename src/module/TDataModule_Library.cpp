@@ -3,7 +3,7 @@
 #include "platform/ui/GridLocalizer.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/TempQuery.h"
-#include "platform/ModuleSettings.h"
+#include "platform/core/ModuleSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,14 +65,14 @@ void TDataModule_Library::connectItself(const QString &password)
     conn.setUserName(Database1.paramValue(QStringLiteral("USER NAME")));
     conn.setPassword(password);
     if (!conn.open())
-        throw db::Error(conn.lastError().databaseText().trimmed(), QStringLiteral("08001"), QString());
+        throw db::DatabaseError(conn.lastError().databaseText().trimmed(), QStringLiteral("08001"), QString());
     Database1.adoptHandle(m_ownConnection);
     Database1AfterConnect();
 }
 
 void TDataModule_Library::Database1AfterConnect()
 {
-    const ModuleSettings settings(QStringLiteral("database"), QStringLiteral("KAVRA_DB"));
+    const core::ModuleSettings settings(QStringLiteral("database"), QStringLiteral("KAVRA_DB"));
     db::TempQuery q(QStringLiteral("select kavra.habilita_role('KAVRA_USER', :senha)"));
     q.paramByName(QStringLiteral("senha")).setAsString(settings.value(QStringLiteral("role_password")));
     q.execSql();

@@ -2,7 +2,7 @@
 #include "TestDatabase.h"
 #include "common/Comum.h"
 #include "platform/db/Database.h"
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/TempQuery.h"
 #include "platform/ui/MessageService.h"
@@ -123,12 +123,12 @@ private slots:
         try {
             ProximoSequencial(QStringLiteral(" kavra.sq_nao_existe "));
             QFAIL("no error");
-        } catch (const db::Error &e) {
+        } catch (const core::Error &e) {
             QCOMPARE(e.message(), QStringLiteral("Sequence kavra.sq_nao_existe não existe!"));
         }
         // The caller's transaction survives the failure.
         m_dataBase->startTransaction();
-        QVERIFY_THROWS_EXCEPTION(db::Error, ProximoSequencial(QStringLiteral("kavra.config_kavra")));
+        QVERIFY_THROWS_EXCEPTION(core::Error, ProximoSequencial(QStringLiteral("kavra.config_kavra")));
         QCOMPARE(ProximoSequencial(QStringLiteral("kavra.sq_preferencia_usuario")), first + 2);
         m_dataBase->rollback();
     }
@@ -334,14 +334,14 @@ private slots:
         try {
             ValidaInscricaoEstadual(QStringLiteral("1234567850"), QStringLiteral("PR"));
             QFAIL("no error");
-        } catch (const db::Error &e) {
+        } catch (const core::Error &e) {
             QCOMPARE(e.message(), QStringLiteral("DllInscE32.Dll Checagem Inscrição Estadual não carregada"));
         }
         qputenv("KAVRA_INSCRICAO_ESTADUAL_LIBRARY", "libQt6Core.so.6");
         try {
             ValidaInscricaoEstadual(QStringLiteral("1234567850"), QStringLiteral("PR"));
             QFAIL("no error");
-        } catch (const db::Error &e) {
+        } catch (const core::Error &e) {
             QCOMPARE(e.message(), QStringLiteral("Entrypoint Download não encontrado em DllInscE32.Dll Checagem Inscrição Estadual"));
         }
         qunsetenv("KAVRA_INSCRICAO_ESTADUAL_LIBRARY");

@@ -3,7 +3,7 @@
 #include "TestDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/db/DatasetModel.h"
+#include "platform/ui/DatasetModel.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "platform/db/TempQuery.h"
@@ -18,6 +18,8 @@
 #include <memory>
 
 using namespace db;
+using core::Abort;
+using core::Error;
 
 class DatasetTest : public QObject {
     Q_OBJECT
@@ -210,7 +212,7 @@ private slots:
         try {
             q.applyUpdates();
             QFAIL("no error");
-        } catch (const Error &e) {
+        } catch (const DatabaseError &e) {
             m_dataBase->rollback();
             QCOMPARE(e.sqlState(), QStringLiteral("23505"));
             QCOMPARE(e.constraintName(), QStringLiteral("teste_item_nome_uk"));
@@ -242,7 +244,7 @@ private slots:
         QString seen;
         UpdateKind seenKind = UpdateKind::Delete;
         q.onUpdateError = [&](Query &, const Error &e, UpdateKind kind) {
-            seen = e.constraintName();
+            seen = dynamic_cast<const DatabaseError &>(e).constraintName();
             seenKind = kind;
             return UpdateAction::Abort;
         };
@@ -574,13 +576,13 @@ private slots:
     {
         Items items;
         Query &q = items.query;
-        DatasetModel model(&q);
+        ui::DatasetModel model(&q);
         model.setColumns({{QStringLiteral("id"), QStringLiteral("Código"), 60, Qt::AlignRight, QString(), true},
                           {QStringLiteral("nome"), QStringLiteral("Nome"), 200, Qt::AlignLeft, QString(), true},
                           {QStringLiteral("valor"), QStringLiteral("Valor"), 90, Qt::AlignRight, QStringLiteral(",0.00"), true}});
         int scrolls = 0;
         q.afterScroll = [&scrolls](Query &) { ++scrolls; };
-        QSignalSpy followed(&model, &DatasetModel::currentRowChanged);
+        QSignalSpy followed(&model, &ui::DatasetModel::currentRowChanged);
         q.open();
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.data(model.index(1, 2), Qt::DisplayRole).toString(), QStringLiteral("2.000,00"));

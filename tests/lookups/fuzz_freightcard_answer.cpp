@@ -1,9 +1,9 @@
 // Fuzzes the freight-card answer reader with arbitrary bytes: it must either
-// give pairs or throw db::Error, never crash, leak or read out of bounds.
+// give pairs or throw core::Error, never crash, leak or read out of bounds.
 #include "lookups/freightcard/LogMask.h"
 #include "lookups/freightcard/Messages.h"
 #include "lookups/freightcard/TReturnPamCard.h"
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Error.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)mask.text(answer.toString());
         if (answer.hasPair(6))
             (void)answer.cardStatus();
-    } catch (const db::Error &) {
+    } catch (const core::Error &) {
     }
     return 0;
 }

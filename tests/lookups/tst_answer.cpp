@@ -2,7 +2,7 @@
 
 #include "lookups/freightcard/Messages.h"
 #include "lookups/freightcard/TReturnPamCard.h"
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Error.h"
 
 #include <QTest>
 
@@ -24,7 +24,7 @@ QString errorOf(F &&call)
 {
     try {
         call();
-    } catch (const db::Error &e) {
+    } catch (const core::Error &e) {
         return e.message();
     }
     return QStringLiteral("<no error>");

@@ -6,7 +6,7 @@
 #include "lookups/freightcard/FreightCardSettings.h"
 #include "lookups/freightcard/TTComunicacaoPamCard.h"
 #include "lookups/freightcard/WSTransacional.h"
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Error.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -47,7 +47,7 @@ Call call(TContext context, const ARFields &keys)
     Call r;
     try {
         r.answer = TTComunicacaoPamCard::getPamCard(context, keys, [&r](const CallLogEntry &e) { r.log << e; });
-    } catch (const db::Error &e) {
+    } catch (const core::Error &e) {
         r.error = e.message();
     }
     return r;

@@ -5,7 +5,7 @@
 #include "platform/ui/GridLocalizer.h"
 #include "module/Module.h"
 #include "module/TDataModule_Library.h"
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Error.h"
 #include "platform/db/TempQuery.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalDriver.h"
@@ -187,7 +187,7 @@ private slots:
         database.setParams({QStringLiteral("SERVER NAME=%1:%2/%3").arg(TestDatabase::host()).arg(TestDatabase::port()).arg(m_db->name()),
                             QStringLiteral("USER NAME=CADASTRO")});
         qputenv("KAVRA_DB_ROLE_PASSWORD", "ERRADA");
-        QVERIFY_THROWS_EXCEPTION(db::Error, DataModule_Library->connectItself(TestDatabase::demoPassword(QStringLiteral("CADASTRO"))));
+        QVERIFY_THROWS_EXCEPTION(core::Error, DataModule_Library->connectItself(TestDatabase::demoPassword(QStringLiteral("CADASTRO"))));
         qunsetenv("KAVRA_DB_ROLE_PASSWORD");
     }
 

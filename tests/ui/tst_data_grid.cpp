@@ -2,7 +2,7 @@
 // the keyboard and the mouse on the real server.
 #include "TestDatabase.h"
 #include "platform/db/Database.h"
-#include "platform/db/DatasetModel.h"
+#include "platform/ui/DatasetModel.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataGrid.h"
@@ -17,6 +17,9 @@
 #include <memory>
 
 using namespace db;
+using namespace ui;
+using core::Abort;
+using core::Error;
 
 class DataGridTest : public QObject {
     Q_OBJECT

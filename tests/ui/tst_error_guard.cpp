@@ -19,17 +19,17 @@ public:
             layout->addWidget(b);
         layout->addWidget(edit);
         ui::connectGuarded(dbError, &QPushButton::clicked, this, [] {
-            throw db::Error(QStringLiteral("ORA-00001: restrição exclusiva violada"),
+            throw db::DatabaseError(QStringLiteral("ORA-00001: restrição exclusiva violada"),
                             QStringLiteral("23505"), QStringLiteral("MAT0148_0005"));
         });
         ui::connectGuarded(programError, &QPushButton::clicked, this,
                            [] { throw std::runtime_error("Operação inválida"); });
-        ui::connectGuarded(abort, &QPushButton::clicked, this, [] { throw db::Abort(); });
+        ui::connectGuarded(abort, &QPushButton::clicked, this, [] { throw core::Abort(); });
         ui::connectGuarded(unknown, &QPushButton::clicked, this, [] { throw 42; });
         ui::connectGuarded(works, &QPushButton::clicked, this, [this](bool) { ++clicks; });
         ui::connectGuarded(edit, &QLineEdit::textEdited, this, [this](const QString &text) {
             if (text == QStringLiteral("x"))
-                throw db::Error(QStringLiteral("x não"));
+                throw core::Error(QStringLiteral("x não"));
             lastText = text;
         });
     }
@@ -74,7 +74,7 @@ void TestErrorGuard::installedHandler()
     QStringList states;
     ui::setErrorHandler([&](const std::exception &e) {
         reported << ui::errorText(e);
-        if (const auto *dbe = dynamic_cast<const db::Error *>(&e))
+        if (const auto *dbe = dynamic_cast<const db::DatabaseError *>(&e))
             states << dbe->sqlState();
     });
     FailingScreen screen;
@@ -149,8 +149,8 @@ void TestErrorGuard::guardResult()
     ui::setErrorHandler([](const std::exception &) {});
     int ran = 0;
     QVERIFY(ui::guard([&] { ++ran; }));
-    QVERIFY(!ui::guard([] { throw db::Abort(); }));
-    QVERIFY(!ui::guard([] { throw db::Error(QStringLiteral("falha")); }));
+    QVERIFY(!ui::guard([] { throw core::Abort(); }));
+    QVERIFY(!ui::guard([] { throw core::Error(QStringLiteral("falha")); }));
     QCOMPARE(ran, 1);
 }
 

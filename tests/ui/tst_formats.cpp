@@ -1,6 +1,6 @@
 #include "UiTests.h"
 
-#include "platform/ui/Formats.h"
+#include "platform/core/Formats.h"
 
 #include <QTest>
 
@@ -60,7 +60,7 @@ void TestFormats::formatFloat()
     QFETCH(QString, format);
     QFETCH(double, value);
     QFETCH(QString, expected);
-    QCOMPARE(ui::formatFloat(format, value), expected);
+    QCOMPARE(core::formatFloat(format, value), expected);
 }
 
 void TestFormats::formatNumber_data()
@@ -84,7 +84,7 @@ void TestFormats::formatNumber()
     QFETCH(int, decimals);
     QFETCH(bool, thousands);
     QFETCH(QString, expected);
-    QCOMPARE(ui::formatNumber(value, decimals, thousands), expected);
+    QCOMPARE(core::formatNumber(value, decimals, thousands), expected);
 }
 
 void TestFormats::parseNumber_data()
@@ -113,7 +113,7 @@ void TestFormats::parseNumber()
     QFETCH(bool, ok);
     QFETCH(double, value);
     double parsed = -99;
-    QCOMPARE(ui::parseNumber(text, &parsed), ok);
+    QCOMPARE(core::parseNumber(text, &parsed), ok);
     QCOMPARE(parsed, ok ? value : -99.0);
 }
 
@@ -137,17 +137,17 @@ void TestFormats::dates()
 {
     QFETCH(QString, text);
     QFETCH(QDate, date);
-    QCOMPARE(ui::parseDate(text), date);
+    QCOMPARE(core::parseDate(text), date);
     if (date.isValid())
-        QCOMPARE(ui::formatDate(date), text.trimmed());
+        QCOMPARE(core::formatDate(date), text.trimmed());
 }
 
 void TestFormats::dateTime()
 {
-    QCOMPARE(ui::formatDate(QDate()), QString());
-    QCOMPARE(ui::formatDateTime(QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5))),
+    QCOMPARE(core::formatDate(QDate()), QString());
+    QCOMPARE(core::formatDateTime(QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5))),
              QStringLiteral("02/01/2025 03:04:05"));
-    QCOMPARE(ui::formatDateTime(QDateTime()), QString());
+    QCOMPARE(core::formatDateTime(QDateTime()), QString());
 }
 
 UI_TEST(TestFormats)

@@ -11,7 +11,7 @@ namespace freightcard {
 enum class CallOutcome {
     Accepted, // answered with result code 0
     Refused,  // answered with another result code
-    Failed,   // no usable answer: the call threw a db::Error
+    Failed,   // no usable answer: the call threw a core::Error
 };
 
 // What the carrier screen needs for its integration-log row of one call, with

@@ -1,21 +1,21 @@
 #include "lookups/freightcard/FreightCardSettings.h"
 
 #include "lookups/freightcard/Messages.h"
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Error.h"
 
 #include <QCoreApplication>
 #include <QUrl>
 
 namespace freightcard {
 
-ModuleSettings FreightCardSettings::source()
+core::ModuleSettings FreightCardSettings::source()
 {
-    return ModuleSettings(QStringLiteral("freightcard"), QStringLiteral("KAVRA_FREIGHTCARD"));
+    return core::ModuleSettings(QStringLiteral("freightcard"), QStringLiteral("KAVRA_FREIGHTCARD"));
 }
 
 FreightCardSettings FreightCardSettings::load()
 {
-    const ModuleSettings s = source();
+    const core::ModuleSettings s = source();
     FreightCardSettings out;
     out.url = s.value(QStringLiteral("url")).trimmed();
     out.wsdl = s.value(QStringLiteral("wsdl")).trimmed();
@@ -24,7 +24,7 @@ FreightCardSettings FreightCardSettings::load()
     bool ok = false;
     out.timeoutSeconds = timeout.toInt(&ok);
     if (!ok || out.timeoutSeconds <= 0) {
-        throw db::Error(QCoreApplication::translate("freightcard::FreightCardSettings",
+        throw core::Error(QCoreApplication::translate("freightcard::FreightCardSettings",
                                                     "O tempo limite do %1 (\"%2\") não é um número inteiro de "
                                                     "segundos maior que zero. Corrija %3.")
                             .arg(serviceCaption(), timeout, s.whereToSet(QStringLiteral("timeout"))));

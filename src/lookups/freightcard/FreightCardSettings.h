@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ModuleSettings.h"
+#include "platform/core/ModuleSettings.h"
 #include "platform/net/SoapChannel.h"
 
 #include <QString>
@@ -29,9 +29,9 @@ struct FreightCardSettings {
     QString caCertificates;
 
     // Reads the settings; a timeout that is not a positive whole number of
-    // seconds is a db::Error.
+    // seconds is a core::Error.
     static FreightCardSettings load();
-    static ModuleSettings source();
+    static core::ModuleSettings source();
 
     net::ChannelOptions channelOptions() const;
 };

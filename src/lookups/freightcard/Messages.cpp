@@ -1,6 +1,6 @@
 #include "lookups/freightcard/Messages.h"
 
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Error.h"
 #include "platform/net/SoapEnvelope.h"
 
 #include <QCoreApplication>
@@ -72,7 +72,7 @@ responseTO readExecuteAnswer(const QByteArray &bytes)
 {
     const net::XmlElement content = net::soapBodyContent(bytes, serviceCaption());
     if (content.name != QLatin1String("executeResponse"))
-        throw db::Error(Texts::tr("A resposta do %1 não é a resposta da operação execute.").arg(serviceCaption()));
+        throw core::Error(Texts::tr("A resposta do %1 não é a resposta da operação execute.").arg(serviceCaption()));
     responseTO answer;
     const net::XmlElement *result = content.child(QStringLiteral("return"));
     if (!result || result->isNil())

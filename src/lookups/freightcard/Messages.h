@@ -18,7 +18,7 @@ QByteArray writeExecuteRequest(const requestTO &arg0, const QString &serviceName
 
 // The pairs of an executeResponse, in order (each <fields> of <return>). A
 // fault, a document that is not XML or not SOAP, or another answer element
-// becomes a db::Error; nothing half-read is returned.
+// becomes a core::Error; nothing half-read is returned.
 responseTO readExecuteAnswer(const QByteArray &bytes);
 
 } // namespace freightcard

@@ -1,7 +1,7 @@
 #include "lookups/freightcard/TReturnPamCard.h"
 
 #include "lookups/freightcard/Messages.h"
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Error.h"
 
 #include <QCoreApplication>
 
@@ -27,7 +27,7 @@ TReturnPamCard TReturnPamCard::fromResponse(const responseTO &response)
         bool ok = false;
         const int code = first.trimmed().toInt(&ok, 10);
         if (!ok) {
-            throw db::Error(Texts::tr("O código de resultado do %1 não é um número inteiro: \"%2\".")
+            throw core::Error(Texts::tr("O código de resultado do %1 não é um número inteiro: \"%2\".")
                                 .arg(serviceCaption(), first.left(60)));
         }
         answer.m_codigoResultado = code;
@@ -38,7 +38,7 @@ TReturnPamCard TReturnPamCard::fromResponse(const responseTO &response)
 const TRecResposta &TReturnPamCard::pairAt(int index) const
 {
     if (!hasPair(index)) {
-        throw db::Error(Texts::tr("A resposta do %1 tem %2 par(es) e não traz o %3º par esperado.")
+        throw core::Error(Texts::tr("A resposta do %1 tem %2 par(es) e não traz o %3º par esperado.")
                             .arg(serviceCaption())
                             .arg(count())
                             .arg(index + 1));
@@ -61,7 +61,7 @@ QString TReturnPamCard::value(const QString &key) const
         if (r.codigo == key)
             return r.valor;
     }
-    throw db::Error(Texts::tr("A resposta do %1 não traz a chave \"%2\".").arg(serviceCaption(), key));
+    throw core::Error(Texts::tr("A resposta do %1 não traz a chave \"%2\".").arg(serviceCaption(), key));
 }
 
 QString TReturnPamCard::status(TContext context) const

@@ -17,13 +17,13 @@ using TArrayReturn = QList<TRecResposta>;
 
 // The answer of one call of the freight-card service: every pair in the order
 // received, and the result code taken from the first pair (0 means success).
-// Reading a pair the answer does not hold is a db::Error, never an empty text.
+// Reading a pair the answer does not hold is a core::Error, never an empty text.
 class TReturnPamCard {
 public:
     TReturnPamCard() = default;
 
     // The answer object of a service answer; a first value that is not an
-    // integer is a db::Error. An empty answer has the result code 0.
+    // integer is a core::Error. An empty answer has the result code 0.
     static TReturnPamCard fromResponse(const responseTO &response);
 
     int codigoResultado() const { return m_codigoResultado; }

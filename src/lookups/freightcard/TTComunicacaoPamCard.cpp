@@ -2,7 +2,7 @@
 
 #include "lookups/freightcard/LogMask.h"
 #include "lookups/freightcard/WSTransacional.h"
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Error.h"
 
 #include <optional>
 
@@ -88,7 +88,7 @@ TReturnPamCard TTComunicacaoPamCard::getPamCard(TContext context, const ARFields
 
     // A failure is reported to the hook and then leaves unchanged: the hook's
     // own trouble must not hide the error of the call.
-    const auto reportFailure = [&](const db::Error &e) {
+    const auto reportFailure = [&](const core::Error &e) {
         if (!log)
             return;
         entry.outcome = CallOutcome::Failed;
@@ -105,7 +105,7 @@ TReturnPamCard TTComunicacaoPamCard::getPamCard(TContext context, const ARFields
         for (const QString &secret : service->channel().secrets())
             mask.addSecret(secret);
         response = service->execute(buildRequest(context, keys));
-    } catch (const db::Error &e) {
+    } catch (const core::Error &e) {
         reportFailure(e);
         throw;
     }
@@ -114,7 +114,7 @@ TReturnPamCard TTComunicacaoPamCard::getPamCard(TContext context, const ARFields
     TReturnPamCard answer;
     try {
         answer = TReturnPamCard::fromResponse(response);
-    } catch (const db::Error &e) {
+    } catch (const core::Error &e) {
         reportFailure(e);
         throw;
     }

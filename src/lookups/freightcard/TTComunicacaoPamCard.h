@@ -33,7 +33,7 @@ public:
     static requestTO buildRequest(TContext context, const ARFields &keys);
 
     // Sends one request and returns the answer. Errors of the call are not
-    // caught: every one leaves as a db::Error (with nothing half-read). The log
+    // caught: every one leaves as a core::Error (with nothing half-read). The log
     // hook, when given, receives the call's masked texts and outcome first.
     static TReturnPamCard getPamCard(TContext context, const ARFields &keys, const CallLogHook &log = {});
 

@@ -2,7 +2,7 @@
 
 #include "lookups/freightcard/FreightCardSettings.h"
 #include "lookups/freightcard/Messages.h"
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Error.h"
 #include "platform/net/XmlTree.h"
 
 #include <QCoreApplication>
@@ -21,7 +21,7 @@ struct Texts {
 
 [[noreturn]] void missingSetting(const QString &what, const QString &key)
 {
-    throw db::Error(Texts::tr("%1 do %2 não está configurado. Informe-o em %3.")
+    throw core::Error(Texts::tr("%1 do %2 não está configurado. Informe-o em %3.")
                         .arg(what, serviceCaption(), FreightCardSettings::source().whereToSet(key)));
 }
 
@@ -48,7 +48,7 @@ Endpoint readDescription(const QByteArray &bytes, const QUrl &descriptionUrl)
         }
     }
     if (definitions.name != QLatin1String("definitions") || out.address.isEmpty() || out.serviceNamespace.isEmpty())
-        throw db::Error(Texts::tr("A descrição do %1 em %2 não traz o serviço %3 com o seu endereço.")
+        throw core::Error(Texts::tr("A descrição do %1 em %2 não traz o serviço %3 com o seu endereço.")
                             .arg(serviceCaption(),
                                  descriptionUrl.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery),
                                  serviceName));
@@ -67,8 +67,8 @@ responseTO WSTransacional::execute(const requestTO &arg0) const
     const QByteArray answer = m_channel->post(writeExecuteRequest(arg0, m_namespace));
     try {
         return readExecuteAnswer(answer);
-    } catch (const db::Error &e) {
-        throw db::Error(m_channel->hideSecrets(e.message()));
+    } catch (const core::Error &e) {
+        throw core::Error(m_channel->hideSecrets(e.message()));
     }
 }
 

@@ -32,7 +32,7 @@ private:
 // the given one or the url setting, and the namespace the namespace setting;
 // with WSDL the service description is read from the given address or the wsdl
 // setting, and the service and port "WSTransacional" give the address and the
-// namespace. A missing setting is a db::Error saying where to set it.
+// namespace. A missing setting is a core::Error saying where to set it.
 std::unique_ptr<WSTransacional> ConectaWSTransacional(bool useWSDL = false, const QString &address = QString(),
                                                       std::shared_ptr<net::SoapChannel> channel = nullptr);
 

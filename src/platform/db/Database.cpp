@@ -51,20 +51,20 @@ bool Database::connected() const
 QSqlDatabase Database::connection() const
 {
     if (m_connectionName.isEmpty())
-        throw Error(QStringLiteral("Database %1: no connection adopted").arg(m_databaseName));
+        throw core::Error(QStringLiteral("Database %1: no connection adopted").arg(m_databaseName));
     if (!QSqlDatabase::contains(m_connectionName))
-        throw Error(QStringLiteral("Database %1: the connection %2 does not exist").arg(m_databaseName, m_connectionName));
+        throw core::Error(QStringLiteral("Database %1: the connection %2 does not exist").arg(m_databaseName, m_connectionName));
     // Never open here: the host owns the connection.
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.isOpen())
-        throw Error(QStringLiteral("Database %1: the connection %2 is not open").arg(m_databaseName, m_connectionName));
+        throw core::Error(QStringLiteral("Database %1: the connection %2 is not open").arg(m_databaseName, m_connectionName));
     return db;
 }
 
 void Database::setParams(const QStringList &params)
 {
     if (!m_connectionName.isEmpty())
-        throw Error(QStringLiteral("Database %1: the parameters cannot change while a handle is held").arg(m_databaseName));
+        throw core::Error(QStringLiteral("Database %1: the parameters cannot change while a handle is held").arg(m_databaseName));
     m_params = params;
 }
 
@@ -86,7 +86,7 @@ QString Database::paramValue(const QString &name) const
 void Database::startTransaction()
 {
     if (inTransaction())
-        throw Error(QStringLiteral("Database %1: a transaction is already active").arg(m_databaseName));
+        throw core::Error(QStringLiteral("Database %1: a transaction is already active").arg(m_databaseName));
     executeStatement(*this, QStringLiteral("begin"), {});
 }
 
@@ -96,7 +96,7 @@ void Database::commit()
     // no error: say so instead of reporting a save that did not happen.
     if (PQtransactionStatus(pgConnection()) == PQTRANS_INERROR) {
         executeStatement(*this, QStringLiteral("rollback"), {});
-        throw Error(QStringLiteral("Database %1: the transaction failed and was rolled back").arg(m_databaseName),
+        throw DatabaseError(QStringLiteral("Database %1: the transaction failed and was rolled back").arg(m_databaseName),
                     QStringLiteral("25P02"), QString());
     }
     executeStatement(*this, QStringLiteral("commit"), {});
@@ -112,7 +112,7 @@ PGconn *Database::pgConnection() const
     QSqlDatabase db = connection();
     const QVariant h = db.driver()->handle();
     if (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0)
-        throw Error(QStringLiteral("Database %1: the connection %2 is not a PostgreSQL connection").arg(m_databaseName, m_connectionName));
+        throw core::Error(QStringLiteral("Database %1: the connection %2 is not a PostgreSQL connection").arg(m_databaseName, m_connectionName));
     return *static_cast<PGconn *const *>(h.data());
 }
 
@@ -126,7 +126,7 @@ Database &Data_Base()
 {
     Database *d = Database::find(dataBaseAlias());
     if (!d)
-        throw Error(QStringLiteral("The database alias Data_Base does not exist"));
+        throw core::Error(QStringLiteral("The database alias Data_Base does not exist"));
     return *d;
 }
 

@@ -1,9 +1,9 @@
 #include "platform/db/Field.h"
 
-#include "platform/db/DisplayFormat.h"
+#include "platform/core/DisplayFormat.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Formats.h"
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Formats.h"
+#include "platform/core/Error.h"
 
 namespace db {
 
@@ -23,11 +23,11 @@ QVariant coerceToType(const QVariant &v, DataType type)
         if (v.typeId() == QMetaType::QString) {
             // "1.234,56" as typed here, or "1234.56" as code writes it.
             double number = 0;
-            bool ok = ui::parseNumber(v.toString(), &number);
+            bool ok = core::parseNumber(v.toString(), &number);
             if (!ok)
                 number = v.toString().trimmed().toDouble(&ok);
             if (!ok)
-                throw Error(QStringLiteral("'%1' is not a valid number").arg(v.toString()));
+                throw core::Error(QStringLiteral("'%1' is not a valid number").arg(v.toString()));
             return QVariant(number);
         }
         return v.typeId() == QMetaType::Double ? v : QVariant(v.toDouble());
@@ -107,7 +107,7 @@ bool Field::asBoolean() const
 
 QString Field::displayText() const
 {
-    return formatDisplay(value(), m_type, m_format);
+    return core::formatDisplay(value(), m_format);
 }
 
 void Field::setValue(const QVariant &v)

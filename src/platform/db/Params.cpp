@@ -1,6 +1,6 @@
 #include "platform/db/Params.h"
 
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Error.h"
 
 namespace db {
 
@@ -65,7 +65,7 @@ Param &Params::byName(const QString &name, const QString &owner)
 {
     if (Param *p = find(name))
         return *p;
-    throw Error(QStringLiteral("%1: parameter '%2' not found").arg(owner, name));
+    throw core::Error(QStringLiteral("%1: parameter '%2' not found").arg(owner, name));
 }
 
 Param &Params::add(const QString &name, DataType type)

@@ -125,7 +125,7 @@ Oid paramOid(const Param &p)
     const QString state = r ? QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)) : QString();
     const QString constraint = r ? QString::fromUtf8(PQresultErrorField(r, PG_DIAG_CONSTRAINT_NAME)) : QString();
     // A lost connection has no SQLSTATE; 08006 says so.
-    throw Error(text, state.isEmpty() ? QStringLiteral("08006") : state, constraint);
+    throw DatabaseError(text, state.isEmpty() ? QStringLiteral("08006") : state, constraint);
 }
 
 quint64 g_statements = 0;

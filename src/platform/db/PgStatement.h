@@ -40,7 +40,7 @@ private:
 
 // Runs one statement on the database's session with its parameters bound by
 // the server: the text is sent once, as a single statement, and values never
-// become part of it. Throws db::Error (driver text, SQLSTATE, constraint).
+// become part of it. Throws core::Error (driver text, SQLSTATE, constraint).
 std::unique_ptr<PgResult> executeStatement(const Database &database, const QString &positionalSql,
                                            const QList<Param> &params);
 

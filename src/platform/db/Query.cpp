@@ -1,7 +1,7 @@
 #include "platform/db/Query.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Error.h"
 #include "platform/db/PgStatement.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/UpdateSql.h"
@@ -28,7 +28,7 @@ Database &Query::database() const
 {
     Database *d = Database::find(m_databaseName);
     if (!d)
-        throw Error(QStringLiteral("%1: the database alias %2 does not exist").arg(name(), m_databaseName));
+        throw core::Error(QStringLiteral("%1: the database alias %2 does not exist").arg(name(), m_databaseName));
     return *d;
 }
 
@@ -67,7 +67,7 @@ QList<Param> Query::boundParams() const
 void Query::requireActive(const char *what) const
 {
     if (m_state == DataSetState::Inactive)
-        throw Error(QStringLiteral("%1: cannot %2 a closed query").arg(name(), QLatin1String(what)));
+        throw core::Error(QStringLiteral("%1: cannot %2 a closed query").arg(name(), QLatin1String(what)));
 }
 
 void Query::requireBrowse(const char *what)
@@ -116,7 +116,7 @@ void Query::open()
     refreshParams();
     std::unique_ptr<PgResult> r = executeStatement(database(), m_positional, boundParams());
     if (!r->hasRows())
-        throw Error(QStringLiteral("%1: the statement returns no rows to open").arg(name()));
+        throw core::Error(QStringLiteral("%1: the statement returns no rows to open").arg(name()));
     buildFields(*r);
 
     const int rows = r->rowCount();
@@ -202,13 +202,13 @@ Field &Query::fieldByName(const QString &name)
 {
     if (Field *f = findField(name))
         return *f;
-    throw Error(QStringLiteral("%1: field '%2' not found").arg(this->name(), name));
+    throw core::Error(QStringLiteral("%1: field '%2' not found").arg(this->name(), name));
 }
 
 void Query::addCalculatedField(const QString &name, DataType type)
 {
     if (active())
-        throw Error(QStringLiteral("%1: calculated field '%2' must be declared before opening").arg(this->name(), name));
+        throw core::Error(QStringLiteral("%1: calculated field '%2' must be declared before opening").arg(this->name(), name));
     m_calcFields.push_back({name, type});
     m_fields.clear();
 }
@@ -341,7 +341,7 @@ bool Query::locate(const QString &fieldNames, const QVariant &values, bool caseI
     else
         wanted = values.toList();
     if (wanted.size() != names.size())
-        throw Error(QStringLiteral("%1: locate needs one value per field").arg(name()));
+        throw core::Error(QStringLiteral("%1: locate needs one value per field").arg(name()));
     QList<int> indexes;
     for (const QString &n : names)
         indexes << fieldByName(n.trimmed()).index();
@@ -380,7 +380,7 @@ void Query::edit()
         return;
     }
     if (!m_cachedUpdates)
-        throw Error(QStringLiteral("%1: cannot modify a read-only query").arg(name()));
+        throw core::Error(QStringLiteral("%1: cannot modify a read-only query").arg(name()));
     if (beforeEdit)
         beforeEdit(*this);
     m_buffer = m_rows[size_t(m_current)];
@@ -407,7 +407,7 @@ void Query::append()
 void Query::insertAt(int at)
 {
     if (!m_cachedUpdates)
-        throw Error(QStringLiteral("%1: cannot modify a read-only query").arg(name()));
+        throw core::Error(QStringLiteral("%1: cannot modify a read-only query").arg(name()));
     if (beforeInsert)
         beforeInsert(*this);
     if (beforeScroll)
@@ -523,9 +523,9 @@ void Query::deleteRecord()
     if (m_state == DataSetState::Edit)
         cancel();
     if (m_rows.empty())
-        throw Error(QStringLiteral("%1: cannot delete from an empty query").arg(name()));
+        throw core::Error(QStringLiteral("%1: cannot delete from an empty query").arg(name()));
     if (!m_cachedUpdates)
-        throw Error(QStringLiteral("%1: cannot modify a read-only query").arg(name()));
+        throw core::Error(QStringLiteral("%1: cannot modify a read-only query").arg(name()));
     if (beforeDelete)
         beforeDelete(*this);
     if (beforeScroll)
@@ -568,7 +568,7 @@ void Query::applyUpdates()
     requireActive("apply the updates of");
     checkBrowseMode();
     if (!m_updateObject)
-        throw Error(QStringLiteral("%1: no update object to apply the cached updates").arg(name()));
+        throw core::Error(QStringLiteral("%1: no update object to apply the cached updates").arg(name()));
 
     QHash<quint64, const Row *> byId;
     for (const Row &r : m_rows)
@@ -600,7 +600,7 @@ void Query::applyUpdates()
                 if (savepoints)
                     executeStatement(database(), QStringLiteral("release savepoint kavra_apply"), {});
                 break;
-            } catch (const Error &e) {
+            } catch (const core::Error &e) {
                 if (savepoints)
                     executeStatement(database(), QStringLiteral("rollback to savepoint kavra_apply"), {});
                 if (!onUpdateError)
@@ -609,7 +609,7 @@ void Query::applyUpdates()
                 if (action == UpdateAction::Retry)
                     continue;
                 if (action == UpdateAction::Abort)
-                    throw Abort();
+                    throw core::Abort();
                 if (action == UpdateAction::Fail)
                     throw;
                 break; // skipped, or the handler wrote it itself
@@ -724,12 +724,12 @@ void Query::setCurrentValue(int index, const QVariant &v)
     const Field &f = *m_fields[size_t(index)];
     if (m_calcRow >= 0) {
         if (!f.calculated())
-            throw Error(QStringLiteral("%1: field '%2' cannot be written while calculating").arg(name(), f.fieldName()));
+            throw core::Error(QStringLiteral("%1: field '%2' cannot be written while calculating").arg(name(), f.fieldName()));
         m_rows[size_t(m_calcRow)].values[index] = coerceToType(v, f.dataType());
         return;
     }
     if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
-        throw Error(QStringLiteral("%1: not in edit or insert mode (field '%2')").arg(name(), f.fieldName()));
+        throw core::Error(QStringLiteral("%1: not in edit or insert mode (field '%2')").arg(name(), f.fieldName()));
     m_buffer.values[index] = coerceToType(v, f.dataType());
     m_bufferFields.setBit(index);
     m_bufferModified = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Error.h"
 #include "platform/db/Field.h"
 #include "platform/db/Params.h"
 
@@ -129,7 +130,7 @@ public:
     std::function<void(Query &)> beforePost, afterPost, beforeCancel, afterCancel;
     std::function<void(Query &)> beforeDelete, afterDelete;
     std::function<void(Query &)> onCalcFields;
-    std::function<UpdateAction(Query &, const class Error &, UpdateKind)> onUpdateError;
+    std::function<UpdateAction(Query &, const core::Error &, UpdateKind)> onUpdateError;
 
     // Used by Field.
     QVariant currentValue(int index) const;

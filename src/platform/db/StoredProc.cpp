@@ -1,7 +1,7 @@
 #include "platform/db/StoredProc.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Error.h"
 #include "platform/db/PgStatement.h"
 
 #include <QRegularExpression>
@@ -13,7 +13,7 @@ void StoredProc::setStoredProcName(const QString &name)
     // The name becomes part of the statement: only a plain qualified name.
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*){0,2}$"));
     if (!plain.match(name.trimmed()).hasMatch())
-        throw Error(QStringLiteral("StoredProc: '%1' is not a routine name").arg(name));
+        throw core::Error(QStringLiteral("StoredProc: '%1' is not a routine name").arg(name));
     m_name = name.trimmed();
 }
 
@@ -25,10 +25,10 @@ Param &StoredProc::paramByName(const QString &name)
 void StoredProc::execProc()
 {
     if (m_name.isEmpty())
-        throw Error(QStringLiteral("StoredProc: no routine name"));
+        throw core::Error(QStringLiteral("StoredProc: no routine name"));
     Database *database = Database::find(m_databaseName);
     if (!database)
-        throw Error(QStringLiteral("%1: the database alias %2 does not exist").arg(m_name, m_databaseName));
+        throw core::Error(QStringLiteral("%1: the database alias %2 does not exist").arg(m_name, m_databaseName));
     QStringList placeholders;
     for (int i = 0; i < m_params.count(); ++i)
         placeholders << QLatin1Char('$') + QString::number(i + 1);

@@ -1,6 +1,6 @@
 #include "platform/db/UpdateSql.h"
 
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Error.h"
 #include "platform/db/PgStatement.h"
 #include "platform/db/SqlText.h"
 
@@ -22,7 +22,7 @@ void UpdateSql::apply(UpdateKind kind, Query &query)
         const QString fieldName = old ? name.mid(4) : name;
         Field *f = query.findField(fieldName);
         if (!f)
-            throw Error(QStringLiteral("%1: parameter '%2' has no field '%3' in %4")
+            throw core::Error(QStringLiteral("%1: parameter '%2' has no field '%3' in %4")
                             .arg(objectName().isEmpty() ? QStringLiteral("UpdateSql") : objectName(), name, fieldName,
                                  query.name()));
         const DataType type = f->dataType() == DataType::Memo ? DataType::String : f->dataType();
@@ -37,7 +37,7 @@ void UpdateSql::apply(UpdateKind kind, Query &query)
     const std::unique_ptr<PgResult> r = executeStatement(query.database(), sql.text, params);
     // A change or removal that finds no row lost a race with another user.
     if (kind != UpdateKind::Insert && r->rowsAffected() == 0)
-        throw Error(QCoreApplication::translate("db::UpdateSql",
+        throw core::Error(QCoreApplication::translate("db::UpdateSql",
                                                 "Falha na atualização: o registro foi alterado ou excluído por outro usuário."));
 }
 

@@ -1,8 +1,8 @@
 #include "platform/net/SoapChannel.h"
 
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Error.h"
 #include "platform/net/SoapEnvelope.h"
-#include "platform/ui/WaitCursor.h"
+#include "platform/core/WaitCursor.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -65,7 +65,7 @@ QString SoapChannel::hideSecrets(QString text) const
 
 void SoapChannel::fail(const QString &message) const
 {
-    throw db::Error(hideSecrets(message));
+    throw core::Error(hideSecrets(message));
 }
 
 QString SoapChannel::statusText(const HttpAnswer &answer)
@@ -141,7 +141,7 @@ SoapChannel::HttpAnswer SoapChannel::send(const QUrl &url, const QByteArray *pos
         request.setSslConfiguration(tls);
     }
 
-    ui::WaitCursor waitCursor;
+    core::WaitCursor waitCursor;
     QNetworkAccessManager manager;
     QNetworkReply *reply = postBody ? manager.post(request, *postBody) : manager.get(request);
 

@@ -25,7 +25,7 @@ struct ChannelOptions {
 
 // A SOAP-over-HTTP channel. A call blocks its caller as a synchronous call
 // does: it runs a local event loop that leaves user input alone, shows the wait
-// cursor, and ends at the timeout. Every failure becomes a db::Error with a
+// cursor, and ends at the timeout. Every failure becomes a core::Error with a
 // Portuguese text naming the service; no secret appears in it.
 class SoapChannel {
 public:
@@ -36,8 +36,8 @@ public:
     void setUrl(const QUrl &url) { m_options.url = url; }
 
     // Posts an envelope and returns the body of a 2xx answer. A fault in an
-    // error answer becomes a db::Error with the fault's text, any other error
-    // status a db::Error naming the status.
+    // error answer becomes a core::Error with the fault's text, any other error
+    // status a core::Error naming the status.
     QByteArray post(const QByteArray &envelope, const QString &soapAction = QString()) const;
 
     // Fetches a document, such as the service description.

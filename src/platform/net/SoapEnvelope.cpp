@@ -1,6 +1,6 @@
 #include "platform/net/SoapEnvelope.h"
 
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Error.h"
 
 #include <QCoreApplication>
 #include <QXmlStreamWriter>
@@ -85,12 +85,12 @@ XmlElement soapBodyContent(const QByteArray &bytes, const QString &serviceCaptio
     XmlElement root = parseXml(bytes, serviceCaption);
     const XmlElement *body = envelopeBody(root);
     if (!body)
-        throw db::Error(Texts::tr("A resposta do %1 não é uma mensagem SOAP.").arg(serviceCaption));
+        throw core::Error(Texts::tr("A resposta do %1 não é uma mensagem SOAP.").arg(serviceCaption));
     if (body->children.empty())
-        throw db::Error(Texts::tr("A resposta do %1 veio sem conteúdo.").arg(serviceCaption));
+        throw core::Error(Texts::tr("A resposta do %1 veio sem conteúdo.").arg(serviceCaption));
     const XmlElement &content = body->children.front();
     if (isFault(content))
-        throw db::Error(soapFaultMessage(serviceCaption, faultText(content)));
+        throw core::Error(soapFaultMessage(serviceCaption, faultText(content)));
     return content;
 }
 
@@ -101,7 +101,7 @@ std::optional<QString> soapFaultText(const QByteArray &bytes)
         const XmlElement *body = envelopeBody(root);
         if (body && !body->children.empty() && isFault(body->children.front()))
             return faultText(body->children.front());
-    } catch (const db::Error &) {
+    } catch (const core::Error &) {
     }
     return std::nullopt;
 }

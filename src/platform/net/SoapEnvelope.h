@@ -20,8 +20,8 @@ inline const QString soap12Namespace = QStringLiteral("http://www.w3.org/2003/05
 QByteArray writeSoapEnvelope(const std::function<void(QXmlStreamWriter &)> &writeBody);
 
 // The first element inside the body of a SOAP answer. A fault becomes a
-// db::Error carrying the fault's text; a document that is not a SOAP envelope,
-// or a body without content, becomes a db::Error as well.
+// core::Error carrying the fault's text; a document that is not a SOAP envelope,
+// or a body without content, becomes a core::Error as well.
 XmlElement soapBodyContent(const QByteArray &bytes, const QString &serviceCaption);
 
 // The fault text when the bytes are a SOAP fault, nothing otherwise. Never throws.

@@ -1,6 +1,6 @@
 #include "platform/net/XmlTree.h"
 
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Error.h"
 
 #include <QCoreApplication>
 #include <QXmlStreamReader>
@@ -21,7 +21,7 @@ struct Texts {
 
 [[noreturn]] void fail(const QString &serviceCaption, const QString &why)
 {
-    throw db::Error(Texts::tr("A resposta do %1 não é um XML válido (%2).").arg(serviceCaption, why));
+    throw core::Error(Texts::tr("A resposta do %1 não é um XML válido (%2).").arg(serviceCaption, why));
 }
 
 } // namespace

@@ -31,7 +31,7 @@ struct XmlElement {
 
 // Reads a whole document. Anything that is not well-formed XML, a document
 // type declaration (never part of a SOAP message, and the door to entity
-// expansion) or nesting deeper than the limit becomes a db::Error whose text
+// expansion) or nesting deeper than the limit becomes a core::Error whose text
 // names the service ("A resposta do <serviceCaption> não é um XML válido ...").
 XmlElement parseXml(const QByteArray &bytes, const QString &serviceCaption);
 

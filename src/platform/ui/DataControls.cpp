@@ -1,7 +1,7 @@
 #include "platform/ui/DataControls.h"
 
 #include "platform/ui/ErrorGuard.h"
-#include "platform/ui/Formats.h"
+#include "platform/core/Formats.h"
 
 namespace ui {
 
@@ -10,7 +10,7 @@ void DataBinding::bind(QWidget *self, db::DataSource *source, const QString &fie
     delete m_link;
     m_source = source;
     m_field = field;
-    m_link = new db::FieldLink(self, source, field);
+    m_link = new FieldLink(self, source, field);
     m_link->onExit = [this] {
         if (m_onExit)
             m_onExit();
@@ -30,7 +30,7 @@ void DataBinding::flush()
         m_link->flush();
 }
 
-void DBEdit::setUpLink(db::FieldLink *link)
+void DBEdit::setUpLink(FieldLink *link)
 {
     link->readEditor = [this] { return QVariant(value()); };
     link->showValue = [this, link](const QVariant &) {
@@ -40,30 +40,30 @@ void DBEdit::setUpLink(db::FieldLink *link)
     connect(this, &TextEdit::valueEdited, link, [link] { link->userChanged(); });
 }
 
-void DBNumericEdit::setUpLink(db::FieldLink *link)
+void DBNumericEdit::setUpLink(FieldLink *link)
 {
     // The text is read as the user left it: the edit takes its own value
     // only after the field was written.
     link->readEditor = [this] {
         double v = 0;
-        return text().trimmed().isEmpty() ? QVariant() : parseNumber(text(), &v) ? QVariant(v) : QVariant(Value());
+        return text().trimmed().isEmpty() ? QVariant() : core::parseNumber(text(), &v) ? QVariant(v) : QVariant(Value());
     };
     link->showValue = [this](const QVariant &v) { setValue(v.toDouble()); };
     connect(this, &QLineEdit::textEdited, link, [link] { link->userChanged(); });
 }
 
-void DBDateEdit::setUpLink(db::FieldLink *link)
+void DBDateEdit::setUpLink(FieldLink *link)
 {
     // A text that is not a real date leaves the field as it was.
     link->readEditor = [this] {
-        const QDate typed = parseDate(text());
+        const QDate typed = core::parseDate(text());
         return typed.isValid() ? QVariant(typed.startOfDay()) : date().isValid() ? QVariant(date().startOfDay()) : QVariant();
     };
     link->showValue = [this](const QVariant &v) { setDate(v.toDate()); };
     connect(this, &QLineEdit::textEdited, link, [link] { link->userChanged(); });
 }
 
-void DBMemo::setUpLink(db::FieldLink *link)
+void DBMemo::setUpLink(FieldLink *link)
 {
     link->readEditor = [this] { return QVariant(toPlainText()); };
     link->showValue = [this](const QVariant &v) {
@@ -77,7 +77,7 @@ void DBMemo::setUpLink(db::FieldLink *link)
     });
 }
 
-void DBRichView::setUpLink(db::FieldLink *link)
+void DBRichView::setUpLink(FieldLink *link)
 {
     setReadOnly(true);
     link->showValue = [this](const QVariant &v) {
@@ -89,7 +89,7 @@ void DBRichView::setUpLink(db::FieldLink *link)
     };
 }
 
-void DBCheckBox::setUpLink(db::FieldLink *link)
+void DBCheckBox::setUpLink(FieldLink *link)
 {
     link->readEditor = [this] { return isChecked() ? m_checked : m_unchecked; };
     link->showValue = [this](const QVariant &v) { setChecked(!v.isNull() && v.toString() == m_checked.toString()); };
@@ -100,7 +100,7 @@ void DBCheckBox::setUpLink(db::FieldLink *link)
     });
 }
 
-void DBLookupComboBox::setUpLink(db::FieldLink *link)
+void DBLookupComboBox::setUpLink(FieldLink *link)
 {
     const auto fill = [this] {
         const QSignalBlocker block(this);

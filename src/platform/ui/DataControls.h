@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/FieldLink.h"
+#include "platform/ui/FieldLink.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/NumericEdit.h"
 #include "platform/ui/TextEdit.h"
@@ -22,7 +22,7 @@ class DataBinding {
 public:
     db::DataSource *dataSource() const { return m_source; }
     QString dataField() const { return m_field; }
-    db::FieldLink *link() const { return m_link; }
+    FieldLink *link() const { return m_link; }
     // The exit handler (OnExit), run after the value reached the field.
     void setOnExit(std::function<void()> handler);
     // Writes the typed value into the field without running the exit handler.
@@ -30,13 +30,13 @@ public:
 
 protected:
     void bind(QWidget *self, db::DataSource *source, const QString &field);
-    virtual void setUpLink(db::FieldLink *link) = 0;
+    virtual void setUpLink(FieldLink *link) = 0;
     virtual ~DataBinding() = default;
 
 private:
     db::DataSource *m_source = nullptr;
     QString m_field;
-    db::FieldLink *m_link = nullptr;
+    FieldLink *m_link = nullptr;
     std::function<void()> m_onExit;
 };
 
@@ -47,7 +47,7 @@ public:
     void setDataSource(db::DataSource *source, const QString &field) { bind(this, source, field); }
 
 protected:
-    void setUpLink(db::FieldLink *link) override;
+    void setUpLink(FieldLink *link) override;
 };
 
 class DBNumericEdit : public NumericEdit, public DataBinding {
@@ -57,7 +57,7 @@ public:
     void setDataSource(db::DataSource *source, const QString &field) { bind(this, source, field); }
 
 protected:
-    void setUpLink(db::FieldLink *link) override;
+    void setUpLink(FieldLink *link) override;
 };
 
 class DBDateEdit : public DateEdit, public DataBinding {
@@ -67,7 +67,7 @@ public:
     void setDataSource(db::DataSource *source, const QString &field) { bind(this, source, field); }
 
 protected:
-    void setUpLink(db::FieldLink *link) override;
+    void setUpLink(FieldLink *link) override;
 };
 
 class DBMemo : public QPlainTextEdit, public DataBinding {
@@ -77,7 +77,7 @@ public:
     void setDataSource(db::DataSource *source, const QString &field) { bind(this, source, field); }
 
 protected:
-    void setUpLink(db::FieldLink *link) override;
+    void setUpLink(FieldLink *link) override;
 };
 
 // Read-only rich text of a field.
@@ -88,7 +88,7 @@ public:
     void setDataSource(db::DataSource *source, const QString &field) { bind(this, source, field); }
 
 protected:
-    void setUpLink(db::FieldLink *link) override;
+    void setUpLink(FieldLink *link) override;
 };
 
 // A check box storing its checked and unchecked values ("S"/"N", 1/0).
@@ -104,7 +104,7 @@ public:
     void setDataSource(db::DataSource *source, const QString &field) { bind(this, source, field); }
 
 protected:
-    void setUpLink(db::FieldLink *link) override;
+    void setUpLink(FieldLink *link) override;
 
 private:
     QVariant m_checked = QStringLiteral("S");
@@ -125,7 +125,7 @@ public:
     void setDataSource(db::DataSource *source, const QString &field) { bind(this, source, field); }
 
 protected:
-    void setUpLink(db::FieldLink *link) override;
+    void setUpLink(FieldLink *link) override;
 
 private:
     db::Query *m_list = nullptr;

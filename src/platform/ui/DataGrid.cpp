@@ -1,7 +1,7 @@
 #include "platform/ui/DataGrid.h"
 
 #include "platform/ui/ErrorGuard.h"
-#include "platform/ui/Formats.h"
+#include "platform/core/Formats.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -63,12 +63,12 @@ void DataGrid::setBoldTitles(bool on)
     horizontalHeader()->setDefaultAlignment(on ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void DataGrid::setDatasetModel(db::DatasetModel *model)
+void DataGrid::setDatasetModel(DatasetModel *model)
 {
     m_model = model;
     setModel(model);
     applyColumns();
-    connect(model, &db::DatasetModel::currentRowChanged, this, &DataGrid::followQuery);
+    connect(model, &DatasetModel::currentRowChanged, this, &DataGrid::followQuery);
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
         applyColumns();
         followQuery(m_model->query()->currentRow());
@@ -86,7 +86,7 @@ void DataGrid::applyColumns()
     if (!m_model)
         return;
     for (int c = 0; c < m_model->columns().size(); ++c) {
-        const db::GridColumn &col = m_model->columns()[c];
+        const GridColumn &col = m_model->columns()[c];
         setColumnWidth(c, col.width);
         setColumnHidden(c, !col.visible);
     }
@@ -200,7 +200,7 @@ void DataGrid::updateFooter()
             for (int r = 0; r < rows && field >= 0; ++r)
                 total += q->valueAt(r, field).toDouble();
         }
-        m_footerTexts[column] = formatFloat(item.displayFormat, total);
+        m_footerTexts[column] = core::formatFloat(item.displayFormat, total);
     }
     while (m_footerLabels.size() < columns) {
         auto *label = new QLabel(m_footerBar);

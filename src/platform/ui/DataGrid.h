@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/DatasetModel.h"
+#include "platform/ui/DatasetModel.h"
 #include "platform/ui/GridStyles.h"
 
 #include <QPointer>
@@ -27,8 +27,8 @@ class DataGrid : public QTableView {
 public:
     explicit DataGrid(QWidget *parent = nullptr);
 
-    void setDatasetModel(db::DatasetModel *model);
-    db::DatasetModel *datasetModel() const { return m_model; }
+    void setDatasetModel(DatasetModel *model);
+    DatasetModel *datasetModel() const { return m_model; }
 
     // Bold, centred titles.
     void setBoldTitles(bool on);
@@ -56,7 +56,7 @@ private:
     void updateFooter();
     void layoutFooter();
 
-    QPointer<db::DatasetModel> m_model;
+    QPointer<DatasetModel> m_model;
     QList<FooterItem> m_footer;
     QWidget *m_footerBar = nullptr;
     QList<QLabel *> m_footerLabels;

@@ -1,6 +1,6 @@
 #include "platform/ui/DateEdit.h"
 
-#include "platform/ui/Formats.h"
+#include "platform/core/Formats.h"
 
 #include <QFocusEvent>
 
@@ -34,7 +34,7 @@ void DateEdit::setDate(const QDate &date)
 
 void DateEdit::focusOutEvent(QFocusEvent *event)
 {
-    if (event->reason() != Qt::PopupFocusReason && displayText() != formatDate(m_date)
+    if (event->reason() != Qt::PopupFocusReason && displayText() != core::formatDate(m_date)
         && !(m_date.isNull() && nothingTyped(displayText())))
         showDate();
     QLineEdit::focusOutEvent(event);
@@ -50,7 +50,7 @@ void DateEdit::takeTypedDate()
         }
         return;
     }
-    const QDate typed = parseDate(shown);
+    const QDate typed = core::parseDate(shown);
     if (typed.isValid() && typed != m_date) {
         m_date = typed;
         emit valueEdited();
@@ -59,7 +59,7 @@ void DateEdit::takeTypedDate()
 
 void DateEdit::showDate()
 {
-    setText(formatDate(m_date));
+    setText(core::formatDate(m_date));
 }
 
 } // namespace ui

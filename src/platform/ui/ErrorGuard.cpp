@@ -23,7 +23,7 @@ void setErrorHandler(ErrorHandler handler)
 
 QString errorText(const std::exception &error)
 {
-    if (const auto *dbError = dynamic_cast<const db::Error *>(&error))
+    if (const auto *dbError = dynamic_cast<const core::Error *>(&error))
         return dbError->message();
     return QString::fromUtf8(error.what());
 }

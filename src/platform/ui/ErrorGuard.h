@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/DatabaseError.h"
+#include "platform/core/Error.h"
 
 #include <QObject>
 
@@ -12,7 +12,7 @@
 
 // Every event handler of every screen runs inside guard(): an exception that
 // escapes the handler goes to the installed error handler, the silent abort
-// (db::Abort) is swallowed, and nothing reaches Qt's event loop.
+// (core::Abort) is swallowed, and nothing reaches Qt's event loop.
 namespace ui {
 
 using ErrorHandler = std::function<void(const std::exception &)>;
@@ -26,7 +26,7 @@ void defaultErrorHandler(const std::exception &error);
 // only logged.
 void reportError(const std::exception &error) noexcept;
 
-// The error's text for the user (db::Error keeps its own text).
+// The error's text for the user (core::Error keeps its own text).
 QString errorText(const std::exception &error);
 
 // Reports something thrown that is not a std::exception.
@@ -39,7 +39,7 @@ bool guard(F &&callable) noexcept
     try {
         std::forward<F>(callable)();
         return true;
-    } catch (const db::Abort &) {
+    } catch (const core::Abort &) {
         return false;
     } catch (const std::exception &e) {
         reportError(e);

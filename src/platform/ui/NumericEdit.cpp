@@ -1,6 +1,6 @@
 #include "platform/ui/NumericEdit.h"
 
-#include "platform/ui/Formats.h"
+#include "platform/core/Formats.h"
 
 #include <QFocusEvent>
 #include <QRegularExpression>
@@ -22,7 +22,7 @@ public:
         if (!m_edit->isEditing())
             return Acceptable;
         QString typed = input;
-        typed.replace(u'.', decimalSeparator);
+        typed.replace(u'.', core::decimalSeparator);
         const int decimals = m_edit->Decimals();
         const QString pattern = decimals > 0
             ? QStringLiteral("^-?\\d*(,\\d{0,%1})?$").arg(decimals)
@@ -97,18 +97,18 @@ void NumericEdit::showValue()
 {
     QString text;
     if (m_editing)
-        text = formatNumber(m_value, m_decimals, false);
+        text = core::formatNumber(m_value, m_decimals, false);
     else if (!m_displayFormat.isEmpty())
-        text = formatFloat(m_displayFormat, m_value);
+        text = core::formatFloat(m_displayFormat, m_value);
     else
-        text = formatNumber(m_value, m_decimals, m_showSeparator);
+        text = core::formatNumber(m_value, m_decimals, m_showSeparator);
     setText(text);
 }
 
 void NumericEdit::takeTypedValue()
 {
     double typed = 0;
-    if (!parseNumber(text(), &typed))
+    if (!core::parseNumber(text(), &typed))
         typed = 0;
     m_value = typed;
 }

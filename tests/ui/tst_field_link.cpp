@@ -19,6 +19,8 @@
 #include <memory>
 
 using namespace db;
+using core::Abort;
+using core::Error;
 
 class FieldLinkTest : public QObject {
     Q_OBJECT

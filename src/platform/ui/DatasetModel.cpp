@@ -1,8 +1,11 @@
-#include "platform/db/DatasetModel.h"
+#include "platform/ui/DatasetModel.h"
 
-#include "platform/db/DisplayFormat.h"
+#include "platform/core/DisplayFormat.h"
 
-namespace db {
+namespace ui {
+
+using db::Field;
+using db::Query;
 
 DatasetModel::DatasetModel(Query *query, QObject *parent) : QAbstractTableModel(parent), m_query(query)
 {
@@ -88,7 +91,7 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
             return QVariant();
         const Field &f = m_query->field(fieldIndex);
         const GridColumn &c = m_columns[index.column()];
-        return formatDisplay(m_query->valueAt(index.row(), fieldIndex), f.dataType(),
+        return core::formatDisplay(m_query->valueAt(index.row(), fieldIndex),
                              c.displayFormat.isEmpty() ? f.displayFormat() : c.displayFormat);
     }
     case Qt::EditRole:
@@ -148,4 +151,4 @@ void DatasetModel::setCurrentRow(int row)
     m_query->setCurrentRow(target.row());
 }
 
-} // namespace db
+} // namespace ui

@@ -1,11 +1,16 @@
-#include "platform/db/FieldLink.h"
+#include "platform/ui/FieldLink.h"
 
 #include "platform/ui/ErrorGuard.h"
 
 #include <QFocusEvent>
 #include <QWidget>
 
-namespace db {
+namespace ui {
+
+using db::DataSetState;
+using db::DataSource;
+using db::Field;
+using db::Query;
 
 FieldLink::FieldLink(QWidget *editor, DataSource *source, const QString &fieldName)
     : QObject(editor), m_editor(editor), m_source(source), m_fieldName(fieldName)
@@ -74,7 +79,7 @@ void FieldLink::userChanged()
     m_dirty = true;
     const bool editing = ui::guard([this] {
         if (!m_source || !m_source->edit())
-            throw Abort();
+            throw core::Abort();
     });
     if (!editing) {
         // The record cannot take the value: show it again.
@@ -92,7 +97,7 @@ void FieldLink::updateRecord()
     if (!f || !readEditor)
         return;
     const QVariant v = readEditor();
-    if (coerceToType(v, f->dataType()) != f->value() || v.isNull() != f->isNull())
+    if (db::coerceToType(v, f->dataType()) != f->value() || v.isNull() != f->isNull())
         f->setValue(v);
 }
 
@@ -116,4 +121,4 @@ bool FieldLink::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace db
+} // namespace ui

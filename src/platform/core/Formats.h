@@ -6,7 +6,7 @@
 
 // Brazilian number and date formats ("1.234,56", "dd/mm/yyyy") for screens,
 // grids and reports. Pure QtCore, independent of the process locale.
-namespace ui {
+namespace core {
 
 inline constexpr QChar decimalSeparator = u',';
 inline constexpr QChar thousandsSeparator = u'.';
@@ -38,4 +38,4 @@ QString formatDateTime(const QDateTime &dateTime);
 // text is not a real calendar date.
 QDate parseDate(const QString &text);
 
-} // namespace ui
+} // namespace core

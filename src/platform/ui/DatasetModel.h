@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace db {
+namespace ui {
 
 // A grid column as a screen defines it.
 struct GridColumn {
@@ -27,9 +27,9 @@ struct GridColumn {
 class DatasetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit DatasetModel(Query *query, QObject *parent = nullptr);
+    explicit DatasetModel(db::Query *query, QObject *parent = nullptr);
 
-    Query *query() const { return m_query; }
+    db::Query *query() const { return m_query; }
     void setColumns(const QList<GridColumn> &columns);
     const QList<GridColumn> &columns() const { return m_columns; }
     GridColumn &column(int i) { return m_columns[i]; }
@@ -61,11 +61,11 @@ signals:
 private:
     void resolveFields();
 
-    QPointer<Query> m_query;
+    QPointer<db::Query> m_query;
     QList<GridColumn> m_columns;
     QList<int> m_fieldIndexes;
     bool m_following = false;
     bool m_rowsChanging = false;
 };
 
-} // namespace db
+} // namespace ui

@@ -1,4 +1,4 @@
-#include "platform/ui/Formats.h"
+#include "platform/core/Formats.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace ui {
+namespace core {
 
 namespace {
 
@@ -255,4 +255,4 @@ QDate parseDate(const QString &text)
     return date.isValid() ? date : QDate();
 }
 
-} // namespace ui
+} // namespace core

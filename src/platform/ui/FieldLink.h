@@ -10,7 +10,7 @@
 
 class QWidget;
 
-namespace db {
+namespace ui {
 
 // Binds one editor to one field of a data source (the data-aware controls
 // of the screen layer are built on it): the editor shows the
@@ -20,12 +20,12 @@ namespace db {
 class FieldLink : public QObject {
     Q_OBJECT
 public:
-    FieldLink(QWidget *editor, DataSource *source, const QString &fieldName);
+    FieldLink(QWidget *editor, db::DataSource *source, const QString &fieldName);
 
     QString fieldName() const { return m_fieldName; }
-    DataSource *dataSource() const { return m_source; }
+    db::DataSource *dataSource() const { return m_source; }
     // The bound field of the current query, or null while it is closed.
-    Field *field() const;
+    db::Field *field() const;
 
     // How the editor's value is read and shown.
     std::function<QVariant()> readEditor;
@@ -48,14 +48,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void watch(Query *q);
+    void watch(db::Query *q);
     QPointer<QWidget> m_editor;
-    QPointer<DataSource> m_source;
-    QPointer<Query> m_watched;
+    QPointer<db::DataSource> m_source;
+    QPointer<db::Query> m_watched;
     QString m_fieldName;
     bool m_dirty = false;
     bool m_refreshing = false;
     QList<QMetaObject::Connection> m_connections;
 };
 
-} // namespace db
+} // namespace ui

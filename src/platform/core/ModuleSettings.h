@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace core {
+
 // One group of the module's settings (a web-service client, the database role,
 // the state-registration checker). A value comes from the environment variable
 // <prefix>_<KEY> when it is set, else from the key in the [group] of the
@@ -25,3 +27,4 @@ private:
     QString m_prefix;
 };
 
+} // namespace core

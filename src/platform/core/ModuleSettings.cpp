@@ -1,4 +1,4 @@
-#include "platform/ModuleSettings.h"
+#include "platform/core/ModuleSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+
+namespace core {
 
 ModuleSettings::ModuleSettings(const QString &group, const QString &environmentPrefix)
     : m_group(group), m_prefix(environmentPrefix)
@@ -52,3 +54,4 @@ QString ModuleSettings::whereToSet(const QString &key) const
         .arg(environmentName(key), key, m_group, QDir::toNativeSeparators(filePath()));
 }
 
+} // namespace core
