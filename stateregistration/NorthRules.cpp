@@ -53,10 +53,14 @@ bool amazonas(const DigitString &d) noexcept
     return d.at(8) == digit;
 }
 
-// PA: "15" + 6 digits + 1 check digit, weights 9..2, modulus 11.
+// PA: "15", or 75 to 79 for the series issued since October 2024, + 6 digits
+// + 1 check digit, weights 9..2, modulus 11.
 bool para(const DigitString &d) noexcept
 {
-    return hasLength(d, 9) && d.startsWith("15") && d.at(8) == modulus11(descendingSum(d, 8));
+    if (!hasLength(d, 9))
+        return false;
+    const long long prefix = d.value(0, 2);
+    return (prefix == 15 || (prefix >= 75 && prefix <= 79)) && d.at(8) == modulus11(descendingSum(d, 8));
 }
 
 // RO: before 08/2000, 3 digits of the municipality (not checked) + 5 digits +

@@ -1,7 +1,10 @@
 // One rule per federation unit. Each takes the number's digits (separators
 // already dropped) and answers whether length, prefix and check digits fit.
 // The sources are the states' published check-digit descriptions ("roteiro de
-// crítica da inscrição estadual").
+// crítica da inscrição estadual") and their later ordinances and notices on
+// new number series; the test program lists them per state. Where a newer
+// source and an older description differ, a number valid under either is
+// accepted unless the state withdrew the old form.
 #pragma once
 
 #include "DigitString.h"

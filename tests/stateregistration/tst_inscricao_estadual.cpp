@@ -12,7 +12,98 @@
 //               was not among the copies we could read); checked by hand
 //               against the rule;
 //   [hand]      the description gives no example: computed by hand from the
-//               published rule.
+//               published rule, the computation on the row.
+//
+// Sources, per state: title, address, date. "Read" means we read the text
+// itself; "quoted" means we only saw it quoted, with its date, by others (an
+// open validator's notes or an issue thread citing the state); "not read"
+// means no copy of it was among those we could search. A state marked "no
+// change" keeps its rule and the examples on its rows.
+//   AC  SINTEGRA roteiro, sintegra.gov.br/Cad_Estados/cad_AC.html (not
+//       read); no later notice found. No change.
+//   AL  SINTEGRA roteiro, .../cad_AL.html (quoted), lists a company-type third
+//       digit; SEFAZ-AL's own copy (sefaz.al.gov.br/sintegra/cad_AL.asp) drops
+//       it (reported 2015) and valid numbers fall outside it, so it stays
+//       unchecked. No change.
+//   AP  SINTEGRA roteiro, .../cad_AP.html (not read). No change.
+//   AM  SINTEGRA roteiro, .../cad_AM.html (quoted). No change.
+//   BA  SEFAZ-BA, "Fórmula de cálculo dos dígitos verificadores da inscrição
+//       estadual", sefaz.ba.gov.br/contribuinte/informacoes_fiscais/doc_fiscal/
+//       calculodv.htm, undated (read); 8-digit roteiro kept by SEFAZ-AL,
+//       apl03.sefaz.al.gov.br/sintegra/sintegra/cad_BA.asp, undated (read).
+//       No change.
+//   CE  SINTEGRA roteiro, .../cad_CE.html (not read); numbers starting 07
+//       reported since 2021 (the prefix is not checked). No change.
+//   DF  SINTEGRA roteiro, .../cad_DF.html (rule as an image, quoted);
+//       SEFAZ-DF, "Cálculo do Digito Verificador do CFDF", 2013: "07 = campo
+//       fixo" (quoted). The 07 series ran out in August/September 2020 and
+//       new numbers start with 08 under the same rule: SEFAZ-DF's answer to a
+//       query, 21/09/2020, as shown in github.com/erpbrasil/erpbrasil.base/
+//       pull/30 and github.com/caelum/caelum-stella/issues/267 (2020-09-10).
+//       No SEFAZ-DF act on it found. Changed: 08 accepted.
+//   ES  SINTEGRA roteiro, .../cad_ES.html (not read). No change.
+//   GO  SINTEGRA roteiro, sintegra.gov.br/Cad_Estados/cad_GO.html, updated
+//       02/09/2022 (read): "AB pode ser igual a 10 ou 11 ou 20 a 29",
+//       remainder 0 or 1 gives 0. Secretaria da Economia, "Roteiro de crítica
+//       da inscrição estadual de Goiás", goias.gov.br/economia/roteiro-de-
+//       critica-da-inscricao-estadual-de-goias/, 20/08/2012 (quoted): "10 ou
+//       11 ou 15", remainder 1 gives 1 in 10103105..10119997, and "quando a
+//       inscrição for 11094402 o dígito verificador pode ser zero (0) e pode
+//       ser um (1)". IN nº 946/09-GSF, art. 39, I, as worded by IN nº
+//       1.535/22-GSE, DOE 26/10/2022 (quoted): 10 or 20 for companies, 11 for
+//       persons; notice of 20/01/2023 (quoted): 20 since 13/01/2023. No text
+//       withdraws the older roteiro. Changed: 15 accepted, 11094402 takes 0 or
+//       1, remainder 1 in the old range takes 0 or 1.
+//   MA  SINTEGRA roteiro, .../cad_MA.html (not read). No change.
+//   MT  SINTEGRA roteiro, .../cad_MT.html (quoted): 10 digits + 1,
+//       example 0013000001-9. Portaria SEFAZ-MT nº 086/2023, 05/05/2023, DOE
+//       16/05/2023 (read): "composta de 9 (nove) dígitos, sendo os 8 (oito)
+//       primeiros sequenciais e o último algarismo configura o dígito
+//       verificador", next prefix 14. Portaria nº 059/2025-SEFAZ, DOE
+//       14/04/2025, art. 8º, § 1º, same wording (heading read on
+//       app1.sefaz.mt.gov.br, article quoted); it revokes Portaria 005/2014.
+//       No text gives the 9-digit check-digit rule: the 11-digit rule with
+//       its two leading zeros dropped. Changed: 9 digits accepted.
+//   MS  Resolução/SEF nº 1.344/1999, art. 1º (28) and 2º (the rule), and the
+//       SINTEGRA roteiro .../cad_MS.html as stored (read): 28 only. The same
+//       page updated 19/04/2024 (quoted): "28" ou "50"; SEFAZ-MS on its e-CCE
+//       register, relayed by CRC-MS 03/09/2025 (quoted): new company numbers
+//       start with 50. Changed: 50 accepted.
+//   MG  "Rotina de cálculo do dígito verificador", ICMS-MG bulletin 45/2001
+//       (read); rural producers on the same 13 digits since 02/03/2009
+//       (quoted). No change.
+//   PA  SEFA-PA, "Inscrições estaduais podem iniciar com numeração 75",
+//       08/10/2024 (quoted; also relayed by the press and in
+//       github.com/mariohmol/js-brasil/issues/83): from 07/10/2024.
+//       SINTEGRA roteiro .../cad_PA.html, updated 11/06/2024 (quoted): 15 and
+//       75 to 79, same rule, example 75000002-3. Changed: 75 to 79 accepted.
+//   PB  SINTEGRA roteiro, .../cad_PB.html (not read). No change.
+//   PR  SEFA-PR, "Cálculo do dígito verificador", fazenda.pr.gov.br/Pagina/
+//       calculo-digito-verificador, undated (read). No change.
+//   PE  SINTEGRA roteiro, .../cad_PE.html, undated (read): 9-digit eFisco and
+//       old 14-digit CACEPE forms. Portaria SF nº 087/2007 converted the old
+//       numbers; Portaria SF nº 124/2008 set no end to their use (quoted).
+//       No change.
+//   PI  SINTEGRA roteiro, .../cad_PI.html (not read). No change.
+//   RJ  SINTEGRA roteiro, .../cad_RJ.html (rule as an image, quoted). No
+//       change.
+//   RN  SINTEGRA roteiro, .../cad_RN.html (not read). No change.
+//   RS  SINTEGRA roteiro, .../cad_RS.html (not read); IN RE nº 87/2024, DOE
+//       13/09/2024, effects 01/10/2024 (read): MEIs registered automatically,
+//       their numbers starting 800 (quoted). The rule does not check the
+//       municipality digits. No change; an 800 row added.
+//   RO  SINTEGRA roteiro, sintegra.gov.br/Cad_Estados/cad_RO.html, undated
+//       (read): both forms, old digits kept. No change.
+//   RR  SINTEGRA roteiro, .../cad_RR.html (quoted): 9 digits,
+//       modulus 9, every example starting 24. No change.
+//   SC  SINTEGRA roteiro, .../cad_SC.html (not read). No change.
+//   SP  SINTEGRA roteiro, .../cad_SP.html (quoted). No change.
+//   SE  SINTEGRA roteiro, .../cad_SE.html (not read). No change.
+//   TO  SINTEGRA roteiro, .../cad_TO.html (old 11 digits; a public copy
+//       read); SEFAZ-TO's roteiro "em vigor desde junho de 2002" (9 digits)
+//       and Portaria SEFAZ-TO nº 676/2002, 30/04/2002, art. 3º (quoted). The portaria limits the old
+//       number's use, but the state's current roteiro page still describes
+//       it, so both stay. No change.
 #include "ConsisteInscricaoEstadual.h"
 #include "StateRegistration.h"
 
@@ -103,18 +194,34 @@ void TestInscricaoEstadual::publishedExample_data()
     QTest::newRow("CE") << "CE" << "06000001-5" << "" << "";
     // [roteiro] Distrito Federal.
     QTest::newRow("DF") << "DF" << "07.300001.001-09" << "" << "";
+    // [hand] Distrito Federal, the 08 series. 08000001001: 0*4+8*3+0*2+0*9+
+    // 0*8+0*7+0*6+1*5+0*4+0*3+1*2 = 31, remainder 9, first digit 2; then
+    // 080000010012 with 5,4,3,2,9..2: 32+6+3+4 = 45, remainder 1, second 0.
+    QTest::newRow("DF 08 series") << "DF" << "08.000001.001-20" << "" << "";
     // [state] Goiás: SINTEGRA roteiro of Goiás.
     QTest::newRow("GO") << "GO" << "10.987.654-7" << "" << "";
+    // [hand] Goiás, the 20 series: 2*9+0*8+1*7+2*6+3*5+4*4+5*3+6*2 = 95,
+    // remainder 7, digit 4.
+    QTest::newRow("GO 20 series") << "GO" << "20.123.456-4" << "" << "";
     // [roteiro] Maranhão.
     QTest::newRow("MA") << "MA" << "12.000.038-5" << "" << "";
     // [roteiro] Mato Grosso.
     QTest::newRow("MT") << "MT" << "0013000001-9" << "" << "";
+    // [hand] Mato Grosso, the current 9 digits in the 14 series:
+    // 1*9+4*8+1*7+2*6+3*5+4*4+5*3+6*2 = 118, remainder 8, digit 3.
+    QTest::newRow("MT 9 digits") << "MT" << "14.123.456-3" << "" << "";
+    // [hand] Mato Grosso do Sul, the 50 series: 5*9+0*8+0*7+1*6+2*5+3*4+4*3+
+    // 5*2 = 95, remainder 7, digit 4.
+    QTest::newRow("MS 50 series") << "MS" << "50.012.345-4" << "" << "";
     // [state] Minas Gerais: the state's "rotina de cálculo do dígito
     // verificador" (published in a 2001 ICMS-MG bulletin and in another
     // public copy of the roteiro).
     QTest::newRow("MG") << "MG" << "062.307.904/0081" << "" << "";
     // [roteiro] Pará.
     QTest::newRow("PA") << "PA" << "15-999999-5" << "" << "";
+    // [roteiro] Pará, the 75 series: the current roteiro's example (7*9+5*8+
+    // 2*2 = 107, remainder 8, digit 3).
+    QTest::newRow("PA 75 series") << "PA" << "75.000.002-3" << "" << "";
     // [roteiro] Paraíba.
     QTest::newRow("PB") << "PB" << "06000001-5" << "" << "";
     // [state] Paraná: SEFA-PR, "Cálculo do dígito verificador".
@@ -242,21 +349,50 @@ void TestInscricaoEstadual::specialCase_data()
     QTest::newRow("MS") << "MS" << "28.040.538-3" << true;
     QTest::newRow("MS check digit") << "MS" << "28.040.538-4" << false;
     QTest::newRow("MS prefix") << "MS" << "29.040.538-3" << false;
+    // 51012345: 45+8+0+6+10+12+12+10 = 103, remainder 4, digit 7.
+    QTest::newRow("MS prefix 51") << "MS" << "51.012.345-7" << false;
     // [hand] Tocantins' current 9-digit form: the old example without its
     // type code (the same digits under the same weights).
     QTest::newRow("TO 9 digits") << "TO" << "29.022.783-6" << true;
     QTest::newRow("TO 9 digits check digit") << "TO" << "29.022.783-7" << false;
     QTest::newRow("TO old type code 04") << "TO" << "29 04 022783 6" << false;
     QTest::newRow("TO old type code 99") << "TO" << "29 99 022783 6" << true;
-    // [hand] Goiás: remainder 1 gives 1 inside 10103105..10119997 and 0
-    // elsewhere (the range is from the older edition of the roteiro, as
-    // quoted in public descriptions; the current page gives 0 throughout);
-    // the first two digits are 10, 11 or 20 to 29 (current page).
+    // [hand] Goiás: remainder 1 gives 0 (current page); inside
+    // 10103105..10119997 the older roteiro gave 1, so both stand there.
+    // 10103105: 9+0+7+0+5+0+3+10 = 34, remainder 1.
     QTest::newRow("GO remainder 1 in range") << "GO" << "10.103.105-1" << true;
-    QTest::newRow("GO remainder 1 in range, 0") << "GO" << "10.103.105-0" << false;
+    QTest::newRow("GO remainder 1 in range, 0") << "GO" << "10.103.105-0" << true;
+    QTest::newRow("GO remainder 1 in range, 2") << "GO" << "10.103.105-2" << false;
     QTest::newRow("GO remainder 1 outside") << "GO" << "20.000.008-0" << true;
     QTest::newRow("GO remainder 1 outside, 1") << "GO" << "20.000.008-1" << false;
+    // [roteiro] Goiás: the state's older roteiro lets 11094402 take 0 or 1
+    // (9+8+0+54+20+16+0+4 = 111, remainder 1).
+    QTest::newRow("GO 11094402, 0") << "GO" << "11.094.402-0" << true;
+    QTest::newRow("GO 11094402, 1") << "GO" << "11.094.402-1" << true;
+    QTest::newRow("GO 11094402, 2") << "GO" << "11.094.402-2" << false;
+    // [hand] Goiás: 15 from the older roteiro (9+40+7+12+15+16+15+12 = 126,
+    // remainder 5, digit 6); 10, 11 and 20 to 29 from the current page
+    // (29123456: 167, remainder 2, digit 9; 30123456: 104, remainder 5,
+    // digit 6).
+    QTest::newRow("GO prefix 15") << "GO" << "15.123.456-6" << true;
+    QTest::newRow("GO prefix 29") << "GO" << "29.123.456-9" << true;
     QTest::newRow("GO prefix 12") << "GO" << "12.987.654-7" << false;
+    QTest::newRow("GO prefix 30") << "GO" << "30.123.456-6" << false;
+    // [hand] Mato Grosso: the roteiro's example without its two zeros, and
+    // the 9-digit example above with them.
+    QTest::newRow("MT 9 digits, older example") << "MT" << "13.000.001-9" << true;
+    QTest::newRow("MT 9 digits, check digit") << "MT" << "14.123.456-4" << false;
+    QTest::newRow("MT 11 digits, current number") << "MT" << "0014123456-3" << true;
+    QTest::newRow("MT 10 digits") << "MT" << "013000001-9" << false;
+    // [hand] Pará: 75 to 79 and 15 only (79000002: 63+72+4 = 139, remainder
+    // 7, digit 4; 74000002: 63+32+4 = 99, remainder 0, digit 0; 80000002:
+    // 72+4 = 76, remainder 10, digit 1).
+    QTest::newRow("PA 79 series") << "PA" << "79.000.002-4" << true;
+    QTest::newRow("PA prefix 74") << "PA" << "74.000.002-0" << false;
+    QTest::newRow("PA prefix 80") << "PA" << "80.000.002-1" << false;
+    // [hand] Rio Grande do Sul, the MEI series starting 800:
+    // 8*2+0*9+0*8+1*7+2*6+3*5+4*4+5*3+6*2 = 93, remainder 5, digit 6.
+    QTest::newRow("RS MEI series") << "RS" << "800/1234566" << true;
     // [hand] Amapá's three ranges, and its "d" for 11 - remainder = 11.
     QTest::newRow("AP p 9") << "AP" << "03.017.001-1" << true;
     QTest::newRow("AP p 9, d 1") << "AP" << "03.017.007-1" << true;
@@ -275,7 +411,9 @@ void TestInscricaoEstadual::specialCase_data()
     QTest::newRow("BA 8 digits after a 0") << "BA" << "0123456-63" << true;
     // Fixed prefixes.
     QTest::newRow("AC prefix") << "AC" << "02.004.823/001-12" << false;
-    QTest::newRow("DF prefix") << "DF" << "08.300001.001-09" << false;
+    // The digits fit (40, remainder 7, first 4; then second 4): the 09
+    // series is not issued yet.
+    QTest::newRow("DF prefix") << "DF" << "09.300001.001-44" << false;
     QTest::newRow("RR prefix") << "RR" << "25006628-1" << false;
     // São Paulo's "P": either case, only first, only for rural producers of
     // São Paulo, followed by 0.
