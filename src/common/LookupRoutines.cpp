@@ -2,14 +2,22 @@
 #include "common/Comum.h"
 
 #include "platform/core/Error.h"
+#include "platform/db/SqlIdentifier.h"
 #include "platform/db/TempQuery.h"
+
+#include <QCoreApplication>
 
 namespace {
 
 // The key look-up statement; the key is always bound, never written into it.
+// The names written into it are checked first, so nothing is sent when one
+// is refused. The condition is the caller's own code and goes in as it is.
 void prepareLookup(db::Query &q, const QString &tabela, const QString &colunas, const QString &colunaChave,
                    const QString &condicao, ValoresExtras extras)
 {
+    db::checkTableReference(tabela);
+    db::checkSelectList(colunas);
+    db::checkColumnName(colunaChave);
     QStringList lines{QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE ")
                       + colunaChave + QStringLiteral(" = :1")};
     if (!condicao.isEmpty())
@@ -52,15 +60,21 @@ std::unique_ptr<db::Params> BuscaRegistro(const QString &tabela, const QString &
 
 QVariant LeConfiguracao(const QString &coluna)
 {
+    db::checkColumnName(coluna);
     db::TempQuery q(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM KAVRA.CONFIG_KAVRA"));
     q.open();
-    return q.isEmpty() ? QVariant() : q.fieldByName(coluna).value();
+    // The only column selected: a quoted or qualified name is not its field's name.
+    return q.isEmpty() ? QVariant() : q.field(0).value();
 }
 
 double ProximoSequencial(const QString &sequencia)
 {
     const QString name = sequencia.trimmed();
     try {
+        // A malformed name would fail on the server and spoil the caller's
+        // transaction; it is a missing sequence like any other.
+        if (!db::isQualifiedName(name))
+            throw core::Error(QString());
         // Looked up first, so that a missing sequence does not spoil the
         // caller's transaction.
         db::TempQuery q(QStringLiteral(
@@ -72,6 +86,6 @@ double ProximoSequencial(const QString &sequencia)
             throw core::Error(QString());
         return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
     } catch (const core::Error &) {
-        throw core::Error(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
+        throw core::Error(QCoreApplication::translate("Comum", "Sequence %1 não existe!").arg(name));
     }
 }
