@@ -1,11 +1,15 @@
+#include "ScreenTest.h"
 #include "UiTests.h"
 
 #include "platform/core/Formats.h"
 
 #include <QTest>
 
-class TestFormats : public QObject {
+class TestFormats : public ScreenTest {
     Q_OBJECT
+public:
+    TestFormats() : ScreenTest(WithoutDatabase) {}
+
 private slots:
     void formatFloat_data();
     void formatFloat();
@@ -61,6 +65,8 @@ void TestFormats::formatFloat()
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(core::formatFloat(format, value), expected);
+    // The exact path gives the same for the double's shortest decimal.
+    QCOMPARE(core::formatFloat(format, core::Decimal::fromDouble(value).value()), expected);
 }
 
 void TestFormats::formatNumber_data()
@@ -85,6 +91,7 @@ void TestFormats::formatNumber()
     QFETCH(bool, thousands);
     QFETCH(QString, expected);
     QCOMPARE(core::formatNumber(value, decimals, thousands), expected);
+    QCOMPARE(core::formatNumber(core::Decimal::fromDouble(value).value(), decimals, thousands), expected);
 }
 
 void TestFormats::parseNumber_data()
@@ -115,6 +122,9 @@ void TestFormats::parseNumber()
     double parsed = -99;
     QCOMPARE(core::parseNumber(text, &parsed), ok);
     QCOMPARE(parsed, ok ? value : -99.0);
+    core::Decimal exact(-99);
+    QCOMPARE(core::parseDecimal(text, &exact), ok);
+    QCOMPARE(exact.toString(), (ok ? core::Decimal::fromDouble(value).value() : core::Decimal(-99)).toString());
 }
 
 void TestFormats::dates_data()

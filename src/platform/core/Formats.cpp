@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -87,12 +88,13 @@ Section parseSection(const QString &text)
     return s;
 }
 
-// The magnitude's decimal digits, taken from its 15 significant digits.
+// A magnitude's decimal digits, without trailing zeros in the fraction.
 struct Digits {
     QString integer;
     QString fraction;
 };
 
+// A double's digits are its 15 significant ones.
 Digits toDigits(double magnitude)
 {
     if (magnitude == 0)
@@ -114,6 +116,21 @@ Digits toDigits(double magnitude)
         d.integer = QStringLiteral("0");
         d.fraction = QString(-exponent - 1, u'0') + mantissa;
     }
+    while (d.fraction.endsWith(u'0'))
+        d.fraction.chop(1);
+    return d;
+}
+
+// The exact digits of a decimal magnitude.
+Digits toDigits(const Decimal &magnitude)
+{
+    char buffer[Decimal::maxTextLength];
+    const qsizetype n = magnitude.toChars(buffer);
+    const char *point = std::find(buffer, buffer + n, '.');
+    Digits d;
+    d.integer = QString::fromLatin1(buffer, point - buffer);
+    if (point != buffer + n)
+        d.fraction = QString::fromLatin1(point + 1, buffer + n - point - 1);
     while (d.fraction.endsWith(u'0'))
         d.fraction.chop(1);
     return d;
@@ -156,11 +173,10 @@ QString group(const QString &digits)
     return out;
 }
 
-QString formatSection(const Section &s, double magnitude, bool negative)
+QString formatSection(const Section &s, Digits d, bool negative)
 {
     if (!s.hasPlaceholders)
         return s.prefix + s.suffix;
-    Digits d = toDigits(magnitude);
     roundDigits(d, s.maxDecimals);
     while (d.fraction.size() > s.minDecimals && d.fraction.endsWith(u'0'))
         d.fraction.chop(1);
@@ -182,11 +198,57 @@ QString formatSection(const Section &s, double magnitude, bool negative)
     return out + s.suffix;
 }
 
+// Picks the section for the value's sign ("positive;negative;zero") and
+// formats the magnitude's digits with it.
+QString formatSections(const QString &displayFormat, int sign, const Digits &magnitude)
+{
+    const QStringList sections = splitSections(displayFormat);
+    if (sign < 0 && sections.size() >= 2 && !sections.at(1).isEmpty())
+        return formatSection(parseSection(sections.at(1)), magnitude, false);
+    if (sign == 0 && sections.size() >= 3 && !sections.at(2).isEmpty())
+        return formatSection(parseSection(sections.at(2)), magnitude, false);
+    return formatSection(parseSection(sections.at(0)), magnitude, sign < 0);
+}
+
 QString generalFormat(double value)
 {
     QString text = QString::number(value, 'g', 15);
     text.replace(u'.', decimalSeparator);
     return text.toUpper();
+}
+
+// "#,##0.00" for two decimals with grouping.
+QString fixedFormat(int decimals, bool thousands)
+{
+    QString format = thousands ? QStringLiteral("#,##0") : QStringLiteral("0");
+    if (decimals > 0)
+        format += u'.' + QString(decimals, u'0');
+    return format;
+}
+
+// Dots are thousands separators anywhere, the comma the decimal point:
+// "-1.234,5" becomes "-1234.5". False unless the rest is an optional minus,
+// digits and at most one comma, with at least one digit.
+bool plainNumber(QStringView text, QVarLengthArray<char, 64> *out)
+{
+    bool comma = false;
+    bool digit = false;
+    for (QChar c : text) {
+        if (c == thousandsSeparator)
+            continue;
+        if (c == u'-' && out->isEmpty()) {
+            out->append('-');
+        } else if (c == decimalSeparator && !comma) {
+            comma = true;
+            out->append('.');
+        } else if (c >= u'0' && c <= u'9') {
+            digit = true;
+            out->append(char(c.unicode()));
+        } else {
+            return false;
+        }
+    }
+    return digit;
 }
 
 } // namespace
@@ -199,39 +261,50 @@ QString formatFloat(const QString &displayFormat, double value)
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
     if (displayFormat.isEmpty())
         return generalFormat(value);
+    const int sign = value < 0 ? -1 : (value > 0 ? 1 : 0);
+    return formatSections(displayFormat, sign, toDigits(std::fabs(value)));
+}
 
-    const QStringList sections = splitSections(displayFormat);
-    if (value < 0 && sections.size() >= 2 && !sections.at(1).isEmpty())
-        return formatSection(parseSection(sections.at(1)), -value, false);
-    if (value == 0 && sections.size() >= 3 && !sections.at(2).isEmpty())
-        return formatSection(parseSection(sections.at(2)), 0, false);
-    return formatSection(parseSection(sections.at(0)), std::fabs(value), value < 0);
+QString formatFloat(const QString &displayFormat, const Decimal &value)
+{
+    if (displayFormat.isEmpty()) {
+        QString text = value.toString();
+        text.replace(u'.', decimalSeparator);
+        return text;
+    }
+    return formatSections(displayFormat, value.sign(), toDigits(value.abs()));
 }
 
 QString formatNumber(double value, int decimals, bool thousands)
 {
-    QString format = thousands ? QStringLiteral("#,##0") : QStringLiteral("0");
-    if (decimals > 0)
-        format += u'.' + QString(decimals, u'0');
-    return formatFloat(format, value);
+    return formatFloat(fixedFormat(decimals, thousands), value);
+}
+
+QString formatNumber(const Decimal &value, int decimals, bool thousands)
+{
+    return formatFloat(fixedFormat(decimals, thousands), value);
+}
+
+bool parseDecimal(const QString &text, Decimal *value)
+{
+    QVarLengthArray<char, 64> plain;
+    if (!plainNumber(QStringView(text).trimmed(), &plain))
+        return false;
+    const std::optional<Decimal> parsed = Decimal::parse(plain.constData(), plain.size());
+    if (!parsed)
+        return false;
+    if (value)
+        *value = *parsed;
+    return true;
 }
 
 bool parseNumber(const QString &text, double *value)
 {
-    static const QRegularExpression number(QStringLiteral("^-?(\\d+(,\\d*)?|,\\d+)$"));
-    QString plain = text.trimmed();
-    plain.remove(thousandsSeparator);
-    if (!number.match(plain).hasMatch())
-        return false;
-    plain.replace(decimalSeparator, u'.');
-    if (plain.endsWith(u'.'))
-        plain.chop(1);
-    bool ok = false;
-    const double parsed = plain.toDouble(&ok);
-    if (!ok)
+    Decimal parsed;
+    if (!parseDecimal(text, &parsed))
         return false;
     if (value)
-        *value = parsed;
+        *value = parsed.toDouble();
     return true;
 }
 

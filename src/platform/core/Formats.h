@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -19,15 +21,21 @@ inline constexpr QChar thousandsSeparator = u'.';
 // "." for thousands. Rounds half away from zero on the value's 15 significant
 // digits. An empty format gives the shortest plain form ("1234,5").
 QString formatFloat(const QString &displayFormat, double value);
+// The same rules, exact on every digit. An empty format gives the plain form
+// with a decimal comma and the value's scale ("12345678901234567,89").
+QString formatFloat(const QString &displayFormat, const Decimal &value);
 
 // A number with a fixed count of decimals, grouped in thousands or not.
 QString formatNumber(double value, int decimals, bool thousands = true);
+QString formatNumber(const Decimal &value, int decimals, bool thousands = true);
 
 // Parses "1.234,56", "1234,56", "-0,5" (dots are thousands separators and are
 // skipped, the comma is the decimal separator; blanks around are allowed).
-// False, with *value untouched, when the text is not a number; an empty text
-// is not a number.
+// False, with *value untouched, when the text is not a number (an empty text
+// is not one) or lies beyond the NUMBER range (1E126).
 bool parseNumber(const QString &text, double *value);
+// The same typed form, exact.
+bool parseDecimal(const QString &text, Decimal *value);
 
 // "dd/mm/yyyy"; an empty text for a null or invalid date.
 QString formatDate(const QDate &date);
