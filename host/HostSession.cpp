@@ -37,7 +37,10 @@ bool HostSession::open(const HostSettings &s, QString *error)
     db.setDatabaseName(s.dbName);
     db.setUserName(s.dbUser);
     db.setPassword(s.dbPassword);
-    db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=kavra_host"));
+    QString options = QStringLiteral("connect_timeout=10;application_name=kavra_host");
+    if (!s.dbSslMode.isEmpty())
+        options += QStringLiteral(";sslmode=") + s.dbSslMode;
+    db.setConnectOptions(options);
     if (db.open())
         return true;
 
@@ -48,6 +51,10 @@ bool HostSession::open(const HostSettings &s, QString *error)
         || reason.contains(QLatin1String("no password supplied"))
         || (reason.contains(QLatin1String("does not exist")) && reason.contains(QLatin1String("role")))) {
         *error = QStringLiteral("the database refused user %1: wrong user name or password").arg(s.dbUser);
+    } else if (reason.contains(QLatin1String("SSL"), Qt::CaseInsensitive)) {
+        *error = QStringLiteral("cannot open a TLS connection to the database server at %1 (sslmode %2): %3")
+                     .arg(where, s.dbSslMode.isEmpty() ? QStringLiteral("default") : s.dbSslMode,
+                          firstLine(db.lastError().databaseText()));
     } else if (reason.contains(QLatin1String("database")) && reason.contains(QLatin1String("does not exist"))) {
         *error = QStringLiteral("the database %1 does not exist on %2").arg(s.dbName, where);
     } else {

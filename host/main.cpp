@@ -57,6 +57,8 @@ int main(int argc, char **argv)
     QString error;
     if (!settings.load(QApplication::arguments(), &error))
         return fail(error, 2);
+    for (const QString &warning : std::as_const(settings.warnings))
+        std::fprintf(stderr, "kavra_host: %s\n", qPrintable(warning));
 
     HostSession session;
     if (!session.open(settings, &error) || !session.prepare(settings, &error))

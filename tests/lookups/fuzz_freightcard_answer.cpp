@@ -1,5 +1,7 @@
 // Fuzzes the freight-card answer reader with arbitrary bytes: it must either
 // give pairs or throw core::Error, never crash, leak or read out of bounds.
+// The log mask learns from the answer as the client's does, so hostile values
+// also become its search patterns.
 #include "lookups/freightcard/LogMask.h"
 #include "lookups/freightcard/Messages.h"
 #include "lookups/freightcard/TReturnPamCard.h"
@@ -15,6 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const freightcard::responseTO response = freightcard::readExecuteAnswer(bytes);
         freightcard::LogMask mask;
         mask.addCardNumber(QStringLiteral("4111 1111 1111 1111"));
+        mask.learn(QStringLiteral("viagem.cartao.portador.documento.numero"), QStringLiteral("123.456.789-09"));
+        mask.addSecret(QStringLiteral("s3cr3t-pw"));
+        for (const freightcard::fieldTO &f : response.fields)
+            mask.learnDocument(f.key, f.value);
         for (const freightcard::fieldTO &f : response.fields)
             (void)mask.value(f.key, f.value);
         const freightcard::TReturnPamCard answer = freightcard::TReturnPamCard::fromResponse(response);

@@ -3,6 +3,7 @@
 #include "lookups/freightcard/Messages.h"
 #include "lookups/freightcard/TReturnPamCard.h"
 #include "platform/core/Error.h"
+#include "platform/net/SoapEnvelope.h"
 
 #include <QTest>
 
@@ -192,6 +193,13 @@ private slots:
         QTest::newRow("too deep") << QByteArray("<a>").repeated(100) + QByteArray("</a>").repeated(100)
                                   << QStringList()
                                   << "A resposta do serviço de cartão de frete não é um XML válido (aninhamento";
+        QTest::newRow("declared EBCDIC") << QByteArray("<?xml version=\"1.0\" encoding=\"IBM037\"?><a/>")
+                                         << QStringList()
+                                         << "A resposta do serviço de cartão de frete não é um XML válido (codificação";
+        QTest::newRow("Latin-1 declared")
+            << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?>") + answer("<return><fields><key>k</key>"
+                                                                                  "<value>Jo\xe3o</value></fields></return>").mid(21)
+            << QStringList{"k", "João"} << QString();
         QTest::newRow("xml but not soap") << QByteArray("<html><body>Manutenção</body></html>") << QStringList()
                                           << "A resposta do serviço de cartão de frete não é uma mensagem SOAP.";
         QTest::newRow("empty body") << envelopeStart + envelopeEnd << QStringList()
@@ -216,6 +224,18 @@ private slots:
         for (const fieldTO &f : readExecuteAnswer(bytes).fields)
             actual << f.key << f.value;
         QCOMPARE(actual, pairs);
+    }
+
+    // The call's timeout keeps running while its answer is read.
+    void readingStopsAtTheDeadline()
+    {
+        net::XmlLimits limits;
+        limits.deadline = QDeadlineTimer(0);
+        const QString error = errorOf([&] {
+            net::soapBodyContent(answer("<return/>"), QStringLiteral("serviço de cartão de frete"), limits);
+        });
+        QCOMPARE(error, QStringLiteral("A resposta do serviço de cartão de frete não pôde ser lida dentro do tempo "
+                                       "limite."));
     }
 };
 

@@ -1,5 +1,8 @@
+#include "CardCall.h"
 #include "CardFixtures.h"
 #include "FreightCardService.h"
+#include "ScopeGuards.h"
+#include "ServiceSettings.h"
 #include "TestRegistry.h"
 
 #include "lookups/freightcard/CardRequests.h"
@@ -24,33 +27,24 @@ namespace {
 
 const QString testNamespace = QStringLiteral("urn:kavra:test:freightcard");
 
-const char *const settingNames[] = {
-    "KAVRA_FREIGHTCARD_URL",      "KAVRA_FREIGHTCARD_WSDL",        "KAVRA_FREIGHTCARD_NAMESPACE",
-    "KAVRA_FREIGHTCARD_TIMEOUT",  "KAVRA_FREIGHTCARD_USER",        "KAVRA_FREIGHTCARD_PASSWORD",
-    "KAVRA_FREIGHTCARD_CERTIFICATE", "KAVRA_FREIGHTCARD_KEY",      "KAVRA_FREIGHTCARD_KEY_PASSWORD",
-    "KAVRA_FREIGHTCARD_CA_CERTIFICATES",
-};
-
-void setSetting(const char *name, const QString &value)
-{
-    qputenv(name, value.toUtf8());
-}
-
-struct Call {
-    std::optional<TReturnPamCard> answer;
-    QString error;
-    QList<CallLogEntry> log;
-};
+using Call = CardCall;
 
 Call call(TContext context, const ARFields &keys)
 {
-    Call r;
-    try {
-        r.answer = TTComunicacaoPamCard::getPamCard(context, keys, [&r](const CallLogEntry &e) { r.log << e; });
-    } catch (const core::Error &e) {
-        r.error = e.message();
-    }
-    return r;
+    return callCardService(context, keys);
+}
+
+// The warnings the program writes while a test runs.
+QStringList &capturedWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+void captureWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        capturedWarnings() << text;
 }
 
 fixtures::Pairs withoutKeys(fixtures::Pairs pairs, const QStringList &keys)
@@ -73,12 +67,14 @@ quint16 closedPort()
 class FreightCardClientTest : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
+    QTemporaryDir m_dir; // the test certificate, for the whole run
     QString m_certificateFile;
     QString m_keyFile;
+    std::unique_ptr<ServiceSettings> m_settings;
     std::unique_ptr<FreightCardService> m_service;
 
-    QString iniPath() const { return m_dir.filePath(QStringLiteral("services.ini")); }
+    void setSetting(const char *name, const QString &value) { m_settings->set(name, value); }
+    void unsetSetting(const char *name) { m_settings->unset(name); }
 
 private slots:
     void initTestCase()
@@ -102,10 +98,8 @@ private slots:
 
     void init()
     {
-        for (const char *name : settingNames)
-            qunsetenv(name);
-        QFile::remove(iniPath());
-        setSetting("KAVRA_SERVICES_CONFIG", iniPath());
+        m_settings = std::make_unique<ServiceSettings>();
+        QVERIFY(m_settings->isValid());
         m_service = std::make_unique<FreightCardService>(testNamespace);
         QVERIFY(m_service->start());
         setSetting("KAVRA_FREIGHTCARD_URL", m_service->url().toString());
@@ -115,9 +109,7 @@ private slots:
     void cleanup()
     {
         m_service.reset();
-        for (const char *name : settingNames)
-            qunsetenv(name);
-        qunsetenv("KAVRA_SERVICES_CONFIG");
+        m_settings.reset();
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -241,8 +233,19 @@ private slots:
                                       << false;
         QTest::newRow("bad timeout") << "badTimeout"
                                      << "O tempo limite do serviço de cartão de frete (\"trinta\") não é um número "
-                                        "inteiro de segundos maior que zero."
+                                        "inteiro de segundos de 1 a 120. Corrija KAVRA_FREIGHTCARD_TIMEOUT, ou a chave "
+                                        "timeout do grupo [freightcard] de "
                                      << false;
+        QTest::newRow("timeout over the ceiling")
+            << "dayTimeout"
+            << "O tempo limite do serviço de cartão de frete (\"86400\") não é um número inteiro de segundos de 1 a "
+               "120."
+            << false;
+        QTest::newRow("answer size not a number")
+            << "badAnswerSize"
+            << "O tamanho máximo da resposta do serviço de cartão de frete (\"1MB\") não é um número inteiro de KB de "
+               "1 a 16384. Corrija KAVRA_FREIGHTCARD_MAX_ANSWER_KB"
+            << false;
         QTest::newRow("not http") << "ftp" << "O endereço do serviço de cartão de frete (ftp://127.0.0.1/x) não é "
                                               "um endereço http ou https."
                                   << false;
@@ -263,11 +266,15 @@ private slots:
         else if (setup == QLatin1String("nonInteger"))
             m_service->setAnswer({{"mensagem.codigo", "OK"}, {"mensagem.descricao", "Tudo certo"}});
         else if (setup == QLatin1String("noUrl"))
-            qunsetenv("KAVRA_FREIGHTCARD_URL");
+            unsetSetting("KAVRA_FREIGHTCARD_URL");
         else if (setup == QLatin1String("noNamespace"))
-            qunsetenv("KAVRA_FREIGHTCARD_NAMESPACE");
+            unsetSetting("KAVRA_FREIGHTCARD_NAMESPACE");
         else if (setup == QLatin1String("badTimeout"))
             setSetting("KAVRA_FREIGHTCARD_TIMEOUT", QStringLiteral("trinta"));
+        else if (setup == QLatin1String("dayTimeout"))
+            setSetting("KAVRA_FREIGHTCARD_TIMEOUT", QStringLiteral("86400"));
+        else if (setup == QLatin1String("badAnswerSize"))
+            setSetting("KAVRA_FREIGHTCARD_MAX_ANSWER_KB", QStringLiteral("1MB"));
         else if (setup == QLatin1String("ftp"))
             setSetting("KAVRA_FREIGHTCARD_URL", QStringLiteral("ftp://127.0.0.1/x"));
 
@@ -316,39 +323,39 @@ private slots:
 
     void settingsFromIniAndEnvironment()
     {
-        qunsetenv("KAVRA_FREIGHTCARD_URL");
-        qunsetenv("KAVRA_FREIGHTCARD_NAMESPACE");
-        {
-            QFile ini(iniPath());
-            QVERIFY(ini.open(QIODevice::WriteOnly));
-            ini.write("[freightcard]\n"
-                      "url=https://cartao.exemplo.test/ws/WSTransacional\n"
-                      "namespace=urn:exemplo:frete\n"
-                      "timeout=7\n"
-                      "user=frete,ltda\n"
-                      "password=\"a,b;c\"\n"
-                      "ca_certificates=/etc/kavra/ac.pem\n");
-        }
+        unsetSetting("KAVRA_FREIGHTCARD_URL");
+        unsetSetting("KAVRA_FREIGHTCARD_NAMESPACE");
+        QVERIFY(m_settings->writeIni("[freightcard]\n"
+                                     "url=https://cartao.exemplo.test/ws/WSTransacional\n"
+                                     "namespace=urn:exemplo:frete\n"
+                                     "timeout=7\n"
+                                     "max_answer_kb=2048\n"
+                                     "user=frete,ltda\n"
+                                     "password=\"a,b;c\"\n"
+                                     "ca_certificates=/etc/kavra/ac.pem\n"));
         FreightCardSettings s = FreightCardSettings::load();
         QCOMPARE(s.url, QStringLiteral("https://cartao.exemplo.test/ws/WSTransacional"));
         QCOMPARE(s.serviceNamespace, QStringLiteral("urn:exemplo:frete"));
-        QCOMPARE(s.timeoutSeconds, 7);
+        QCOMPARE(s.channel.timeoutSeconds, 7);
+        QCOMPARE(s.channel.maxAnswerBytes, 2048 * 1024);
         // An unquoted comma is kept; a ";" (a comment in INI files) needs quotes.
-        QCOMPARE(s.user, QStringLiteral("frete,ltda"));
-        QCOMPARE(s.password, QStringLiteral("a,b;c"));
-        QCOMPARE(s.caCertificates, QStringLiteral("/etc/kavra/ac.pem"));
+        QCOMPARE(s.channel.user, QStringLiteral("frete,ltda"));
+        QCOMPARE(s.channel.password, QStringLiteral("a,b;c"));
+        QCOMPARE(s.channel.caCertificatesFile, QStringLiteral("/etc/kavra/ac.pem"));
         QVERIFY(s.wsdl.isEmpty());
 
-        setSetting("KAVRA_FREIGHTCARD_TIMEOUT", QStringLiteral("9"));
+        setSetting("KAVRA_FREIGHTCARD_TIMEOUT", QStringLiteral("120"));
         setSetting("KAVRA_FREIGHTCARD_URL", QStringLiteral("http://127.0.0.1:1/x"));
         s = FreightCardSettings::load();
-        QCOMPARE(s.timeoutSeconds, 9);
+        QCOMPARE(s.channel.timeoutSeconds, 120);
         QCOMPARE(s.url, QStringLiteral("http://127.0.0.1:1/x"));
         QCOMPARE(s.serviceNamespace, QStringLiteral("urn:exemplo:frete"));
 
-        qunsetenv("KAVRA_FREIGHTCARD_TIMEOUT");
-        QFile::remove(iniPath());
-        QCOMPARE(FreightCardSettings::load().timeoutSeconds, 30);
+        unsetSetting("KAVRA_FREIGHTCARD_TIMEOUT");
+        m_settings->removeIni();
+        s = FreightCardSettings::load();
+        QCOMPARE(s.channel.timeoutSeconds, 30);
+        QCOMPARE(s.channel.maxAnswerBytes, 1024 * 1024);
     }
 
     // Credentials reach the service, but no log text or error shows the
@@ -376,14 +383,73 @@ private slots:
         QCOMPARE(failed.log.value(0).error, failed.error);
     }
 
-    void credentialsOnlyOverHttps()
+    // Card numbers and personal data are worth as much as a password: only
+    // https leaves this machine, with or without credentials.
+    void plainHttpOnlyOnThisMachine_data()
     {
+        QTest::addColumn<bool>("withCredentials");
+        QTest::newRow("with credentials") << true;
+        QTest::newRow("without credentials") << false;
+    }
+    void plainHttpOnlyOnThisMachine()
+    {
+        QFETCH(bool, withCredentials);
         setSetting("KAVRA_FREIGHTCARD_URL", QStringLiteral("http://cartao.exemplo.invalid/ws/WSTransacional"));
+        if (withCredentials) {
+            setSetting("KAVRA_FREIGHTCARD_USER", QStringLiteral("frete"));
+            setSetting("KAVRA_FREIGHTCARD_PASSWORD", QStringLiteral("s3cr3t-pw"));
+        }
+        const Call r = call(cFinCard, findCardFields(fixtures::companyDocument, fixtures::cardNumber));
+        QCOMPARE(r.error, QStringLiteral("O endereço do serviço de cartão de frete "
+                                         "(http://cartao.exemplo.invalid/ws/WSTransacional) precisa usar https: só um "
+                                         "endereço desta máquina pode usar http."));
+        QCOMPARE(r.log.value(0).error, r.error);
+    }
+
+    // The hook's trouble (say, the log table refused the row) changes nothing
+    // for the caller, and lands in the program's log with the row's masking.
+    void logHookFailureIsLoggedNotThrown_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("answered call") << true;
+        QTest::newRow("failed call") << false;
+    }
+    void logHookFailureIsLoggedNotThrown()
+    {
+        QFETCH(bool, answered);
         setSetting("KAVRA_FREIGHTCARD_USER", QStringLiteral("frete"));
         setSetting("KAVRA_FREIGHTCARD_PASSWORD", QStringLiteral("s3cr3t-pw"));
-        const Call r = call(cFinCard, findCardFields(fixtures::companyDocument, fixtures::cardNumber));
-        QCOMPARE(r.error, QStringLiteral("As credenciais do serviço de cartão de frete só são enviadas por https; o "
-                                         "endereço configurado é http://cartao.exemplo.invalid/ws/WSTransacional."));
+        if (!answered)
+            m_service->setBehaviour(FreightCardService::Behaviour::HttpError);
+        capturedWarnings().clear();
+        const QtMessageHandler previous = qInstallMessageHandler(captureWarning);
+        const ScopeExit restore([previous] { qInstallMessageHandler(previous); });
+
+        int hookCalls = 0;
+        std::optional<TReturnPamCard> answer;
+        QString error;
+        try {
+            answer = TTComunicacaoPamCard::getPamCard(
+                cFinCard, findCardFields(fixtures::companyDocument, fixtures::cardNumber), [&](const CallLogEntry &) {
+                    ++hookCalls;
+                    throw core::Error(QStringLiteral("insert into integracao_log refused: card 4111111111111111, "
+                                                     "password s3cr3t-pw"));
+                });
+        } catch (const core::Error &e) {
+            error = e.message();
+        }
+        QCOMPARE(hookCalls, 1);
+        QCOMPARE(bool(answer), answered);
+        if (answered)
+            QCOMPARE(answer->cardStatus(), QStringLiteral("ATIVO"));
+        else
+            QVERIFY2(error.startsWith(QStringLiteral("O serviço de cartão de frete respondeu com o erro HTTP 503")),
+                     qPrintable(error));
+
+        QCOMPARE(capturedWarnings().size(), 1);
+        const QString warning = capturedWarnings().first();
+        QCOMPARE(warning, QStringLiteral("Could not log the FindCard call of the freight-card service: insert into "
+                                         "integracao_log refused: card ************1111, password ****"));
     }
 
     void untrustedCertificateIsRefused()
@@ -419,8 +485,8 @@ private slots:
 
     void serviceDescription()
     {
-        qunsetenv("KAVRA_FREIGHTCARD_NAMESPACE");
-        qunsetenv("KAVRA_FREIGHTCARD_URL");
+        unsetSetting("KAVRA_FREIGHTCARD_NAMESPACE");
+        unsetSetting("KAVRA_FREIGHTCARD_URL");
         setSetting("KAVRA_FREIGHTCARD_WSDL", m_service->wsdlUrl().toString());
         const std::unique_ptr<WSTransacional> ws = ConectaWSTransacional(true);
         QCOMPARE(ws->serviceNamespace(), testNamespace);

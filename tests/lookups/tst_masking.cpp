@@ -41,10 +41,23 @@ private slots:
         QTest::newRow("payee's document") << "viagem.favorecido1.documento1.numero" << "98765432100"
                                           << "*******2100";
         QTest::newRow("password") << "viagem.senha" << "segredo" << "****";
+        QTest::newRow("password, another letter case") << "Viagem.SENHA" << "segredo" << "****";
+        QTest::newRow("password in English") << "auth.Password" << "segredo" << "****";
+        QTest::newRow("api key") << "servico.api_key" << "abc123" << "****";
+        QTest::newRow("card, another letter case") << "VIAGEM.CARTAO.NUMERO" << "4111111111111111"
+                                                   << "************1111";
+        QTest::newRow("fiscal person's document") << "viagem.documento2.pessoafiscal2.documento.numero"
+                                                  << "98765432100" << "*******2100";
+        QTest::newRow("CIOT issuer's client") << "viagem.ciot.emissor.cliente.documento.numero" << "12345678909"
+                                              << "*******8909";
+        QTest::newRow("payee's document, another letter case") << "Viagem.Favorecido2.Documento.Numero"
+                                                               << "98765432100" << "*******2100";
         QTest::newRow("company's CNPJ stays") << "viagem.contratante.documento.numero" << "76543210000155"
                                               << "76543210000155";
         QTest::newRow("card control number stays") << "viagem.cartao.numero.controle" << "0042" << "0042";
         QTest::newRow("invoice number stays") << "viagem.documento1.numero" << "123456" << "123456";
+        QTest::newRow("station's CNPJ stays") << "viagem.posto1.documento.numero" << "11222333000181"
+                                              << "11222333000181";
         QTest::newRow("empty card") << "viagem.cartao.numero" << "" << "";
     }
     void valueByKey()
@@ -67,6 +80,39 @@ private slots:
         QCOMPARE(text, QStringLiteral("Cartão ************1234 (***************1234) recusado; senha ****"));
         QCOMPARE(mask.value(QStringLiteral("mensagem.descricao"), QStringLiteral("s3cr3t-pw 4111111111111234")),
                  QStringLiteral("**** ************1234"));
+    }
+
+    // What the mask learnt from the request's keys, found in free text however
+    // it is written.
+    void learntValuesHiddenInText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("CPF formatted") << "CPF 123.456.789-09 inválido" << "CPF **********9-09 inválido";
+        QTest::newRow("CPF in blocks") << "cpf=123 456 789 09;" << "cpf=**********9 09;";
+        QTest::newRow("RG with dots") << "RG 1.234.567-SP" << "RG *****.567-SP";
+        QTest::newRow("card with dashes") << "4111-1111-1111-1111" << "***************1111";
+        QTest::newRow("password, another letter case") << "senha S3CR3T-PW recusada" << "senha **** recusada";
+        QTest::newRow("Basic token") << "Authorization: Basic ZnJldGU6czNjcjN0LXB3"
+                                     << "Authorization: Basic ****";
+        QTest::newRow("Basic token without padding") << "token ZnJldGU6czNjcjN0LXB3 no fim"
+                                                     << "token **** no fim";
+        QTest::newRow("part of a longer number stays") << "protocolo 9123456789099" << "protocolo 9123456789099";
+        QTest::newRow("company's CNPJ stays") << "CNPJ 76.543.210/0001-55" << "CNPJ 76.543.210/0001-55";
+    }
+    void learntValuesHiddenInText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        LogMask mask;
+        mask.learn(QStringLiteral("viagem.contratante.documento.numero"), QStringLiteral("76543210000155"));
+        mask.learn(QStringLiteral("viagem.cartao.portador.documento.numero"), QStringLiteral("12345678909"));
+        mask.learn(QStringLiteral("viagem.cartao.portador.rg"), QStringLiteral("1234567"));
+        mask.learn(QStringLiteral("Viagem.Cartao.Numero"), QStringLiteral("4111111111111111"));
+        net::TextMask channel;
+        channel.addCredentials(QStringLiteral("frete"), QStringLiteral("s3cr3t-pw"));
+        mask.addSecrets(channel);
+        QCOMPARE(mask.text(text), expected);
     }
 };
 

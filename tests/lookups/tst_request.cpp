@@ -2,7 +2,10 @@
 #include "TestRegistry.h"
 
 #include "lookups/freightcard/CardRequests.h"
+#include "lookups/freightcard/Messages.h"
 #include "lookups/freightcard/TTComunicacaoPamCard.h"
+#include "platform/core/Error.h"
+#include "platform/net/SoapEnvelope.h"
 
 #include <QTest>
 
@@ -151,6 +154,37 @@ private slots:
                                 "viagem.cartao.portador.rg = \r"
                                 "viagem.frete.item1.tipo = 1\r"
                                 "viagem.frete.item1.valor = 10,00\r"));
+    }
+
+    void namespaceIsAPlainUri_data()
+    {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("urn") << "urn:kavra:test:freightcard" << true;
+        QTest::newRow("http") << "http://webservice.exemplo.com.br/" << true;
+        QTest::newRow("quote") << "urn:x\"y" << false;
+        QTest::newRow("markup") << "urn:x><y" << false;
+        QTest::newRow("ampersand") << "http://a.b/?x=1&y=2" << false;
+        QTest::newRow("blank") << "urn:a b" << false;
+        QTest::newRow("line break") << "urn:a\nb" << false;
+        QTest::newRow("no scheme") << "exemplo/frete" << false;
+        QTest::newRow("scheme only") << "urn:" << false;
+        QTest::newRow("not ASCII") << "urn:transportação" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void namespaceIsAPlainUri()
+    {
+        QFETCH(QString, uri);
+        QFETCH(bool, valid);
+        QCOMPARE(net::isNamespaceUri(uri), valid);
+        // The writer never puts an invalid one into a request.
+        QString error;
+        try {
+            writeExecuteRequest(TTComunicacaoPamCard::buildRequest(cFinCard, {{fCartaoNum, "1"}}), uri);
+        } catch (const core::Error &e) {
+            error = e.message();
+        }
+        QCOMPARE(error.isEmpty(), valid);
     }
 };
 

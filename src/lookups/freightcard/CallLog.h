@@ -33,7 +33,8 @@ struct CallLogEntry {
 };
 
 // Called once per call, before getPamCard returns or throws. An exception the
-// hook throws for an answered call leaves getPamCard with that exception.
+// hook throws does not change the call's outcome: it is written, masked, to
+// the program's log (category "kavra.freightcard") and the call goes on.
 using CallLogHook = std::function<void(const CallLogEntry &)>;
 
 } // namespace freightcard

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/ModuleSettings.h"
-#include "platform/net/SoapChannel.h"
+#include "platform/net/ChannelOptions.h"
 
 #include <QString>
 
@@ -12,24 +12,15 @@ namespace freightcard {
 //   url             the endpoint of WSTransacional
 //   wsdl            where the service description is, for the WSDL mode
 //   namespace       the XML namespace the service publishes in its description
-//   timeout         seconds a call may take (default 30)
-//   user, password  HTTP basic authentication, when the deployment needs it
-//   certificate, key, key_password   a client certificate, when it needs one
-//   ca_certificates extra trusted authorities (PEM); verification stays on
+// and the keys every channel reads (net::readChannelOptions): timeout,
+// max_answer_kb, user, password, certificate, key, key_password, ca_certificates.
 struct FreightCardSettings {
     QString url;
     QString wsdl;
     QString serviceNamespace;
-    int timeoutSeconds = 30;
-    QString user;
-    QString password;
-    QString certificate;
-    QString key;
-    QString keyPassword;
-    QString caCertificates;
+    net::ChannelOptions channel; // its address is set from url or the description
 
-    // Reads the settings; a timeout that is not a positive whole number of
-    // seconds is a core::Error.
+    // Reads the settings; a timeout or answer size out of range is a core::Error.
     static FreightCardSettings load();
     static core::ModuleSettings source();
 

@@ -2,45 +2,22 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
-
 namespace freightcard {
 
-namespace {
-
-const QString secretMark = QStringLiteral("****");
-
-QString digitsOnly(const QString &text)
+void LogMask::learn(const QString &key, const QString &value)
 {
-    QString out;
-    for (const QChar c : text) {
-        if (c.isDigit())
-            out += c;
-    }
-    return out;
-}
-
-} // namespace
-
-void LogMask::addCardNumber(const QString &number)
-{
-    const QString trimmed = number.trimmed();
-    if (trimmed.isEmpty())
+    if (value.isEmpty())
         return;
-    m_cardNumbers << trimmed;
-    // The service may echo the number without the blanks or dashes typed.
-    const QString digits = digitsOnly(trimmed);
-    if (digits.size() > 4 && digits != trimmed)
-        m_cardNumbers << digits;
-    // Longest first, so a number is never half-replaced by a shorter form.
-    std::sort(m_cardNumbers.begin(), m_cardNumbers.end(),
-              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    if (isSecretKey(key))
+        m_text.addSecret(value);
+    else if (isCardNumberKey(key) || isPersonalDocumentKey(key))
+        m_text.addDocument(value);
 }
 
-void LogMask::addSecret(const QString &secret)
+void LogMask::learnDocument(const QString &key, const QString &value)
 {
-    if (!secret.isEmpty())
-        m_secrets << secret;
+    if (!value.isEmpty() && (isCardNumberKey(key) || isPersonalDocumentKey(key)))
+        m_text.addDocument(value);
 }
 
 bool LogMask::isCardNumberKey(const QString &key)
@@ -50,26 +27,26 @@ bool LogMask::isCardNumberKey(const QString &key)
 
 bool LogMask::isPersonalDocumentKey(const QString &key)
 {
-    // The card holder's and the payees' CPF and RG; company and fiscal document
-    // numbers (CNPJ, invoices) stay readable.
+    // The CPF and RG of the card holder, the payees, the fiscal persons of the
+    // transport documents and the CIOT issuer's client, any of whom may be a
+    // natural person; the contracting company's, units' and stations' CNPJ and
+    // the invoice numbers stay readable.
     static const QRegularExpression personal(
-        QStringLiteral("^viagem\\.(cartao\\.portador|favorecido\\d*)\\.(documento\\d*\\.numero|rg)$"),
+        QStringLiteral("^viagem\\.("
+                       "(cartao\\.portador|favorecido\\d*)\\.(documento\\d*\\.numero|rg)"
+                       "|documento\\d+\\.pessoafiscal\\d*\\.documento\\.numero"
+                       "|ciot\\.emissor\\.cliente\\.documento\\.numero"
+                       ")$"),
         QRegularExpression::CaseInsensitiveOption);
-    return personal.match(key).hasMatch();
+    return personal.match(key.trimmed()).hasMatch();
 }
 
 bool LogMask::isSecretKey(const QString &key)
 {
-    static const QRegularExpression secret(QStringLiteral("senha|password|token|secret|credencia"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression secret(
+        QStringLiteral("senha|password|passwd|passphrase|pwd|token|secret|segredo|credencia|hash|auth|api[._-]?key"),
+        QRegularExpression::CaseInsensitiveOption);
     return secret.match(key).hasMatch();
-}
-
-QString LogMask::keepLastFour(const QString &value)
-{
-    if (value.size() <= 4)
-        return QString(value.size(), QLatin1Char('*'));
-    return QString(value.size() - 4, QLatin1Char('*')) + value.right(4);
 }
 
 QString LogMask::value(const QString &key, const QString &value) const
@@ -77,20 +54,10 @@ QString LogMask::value(const QString &key, const QString &value) const
     if (value.isEmpty())
         return value;
     if (isSecretKey(key))
-        return secretMark;
+        return net::TextMask::secretMark;
     if (isCardNumberKey(key) || isPersonalDocumentKey(key))
         return keepLastFour(value);
     return text(value);
-}
-
-QString LogMask::text(const QString &text) const
-{
-    QString out = text;
-    for (const QString &secret : m_secrets)
-        out.replace(secret, secretMark);
-    for (const QString &number : m_cardNumbers)
-        out.replace(number, keepLastFour(number));
-    return out;
 }
 
 } // namespace freightcard

@@ -50,8 +50,7 @@ QString serviceCaption()
 
 QByteArray writeExecuteRequest(const requestTO &arg0, const QString &serviceNamespace)
 {
-    return net::writeSoapEnvelope([&](QXmlStreamWriter &w) {
-        w.writeNamespace(serviceNamespace, QStringLiteral("tns"));
+    return net::writeSoapEnvelope(serviceNamespace, serviceCaption(), [&](QXmlStreamWriter &w) {
         w.writeStartElement(serviceNamespace, QStringLiteral("execute"));
         w.writeStartElement(QStringLiteral("arg0"));
         w.writeTextElement(QStringLiteral("context"), xmlText(arg0.context));
@@ -70,7 +69,11 @@ QByteArray writeExecuteRequest(const requestTO &arg0, const QString &serviceName
 
 responseTO readExecuteAnswer(const QByteArray &bytes)
 {
-    const net::XmlElement content = net::soapBodyContent(bytes, serviceCaption());
+    return readExecuteAnswer(net::soapBodyContent(bytes, serviceCaption()));
+}
+
+responseTO readExecuteAnswer(const net::XmlElement &content)
+{
     if (content.name != QLatin1String("executeResponse"))
         throw core::Error(Texts::tr("A resposta do %1 não é a resposta da operação execute.").arg(serviceCaption()));
     responseTO answer;

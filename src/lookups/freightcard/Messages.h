@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lookups/freightcard/ServiceTypes.h"
+#include "platform/net/XmlTree.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,11 +15,14 @@ QString serviceCaption();
 
 // The SOAP envelope of execute(arg0) in the service's namespace:
 // <ns:execute><arg0><context/><fields><key/><value/></fields>...</arg0></ns:execute>
+// A namespace that is not a plain URI is a core::Error.
 QByteArray writeExecuteRequest(const requestTO &arg0, const QString &serviceNamespace);
 
 // The pairs of an executeResponse, in order (each <fields> of <return>). A
 // fault, a document that is not XML or not SOAP, or another answer element
 // becomes a core::Error; nothing half-read is returned.
 responseTO readExecuteAnswer(const QByteArray &bytes);
+// The same, from the first element of the answer's body.
+responseTO readExecuteAnswer(const net::XmlElement &content);
 
 } // namespace freightcard

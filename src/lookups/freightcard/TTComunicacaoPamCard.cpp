@@ -4,11 +4,16 @@
 #include "lookups/freightcard/WSTransacional.h"
 #include "platform/core/Error.h"
 
+#include <QLoggingCategory>
+
+#include <exception>
 #include <optional>
 
 namespace freightcard {
 
 namespace {
+
+Q_LOGGING_CATEGORY(callLogCategory, "kavra.freightcard")
 
 // The key of each entry as sent, the freight-item number filled in.
 QStringList entryKeys(const ARFields &keys)
@@ -32,11 +37,29 @@ LogMask maskFor(const ARFields &keys)
 {
     LogMask mask;
     const QStringList sentKeys = entryKeys(keys);
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        if (LogMask::isCardNumberKey(sentKeys.at(i)))
-            mask.addCardNumber(keys.at(i).value);
-    }
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        mask.learn(sentKeys.at(i), keys.at(i).value);
     return mask;
+}
+
+// The hook writes the log row, usually into the database. Its trouble must not
+// change the outcome of the call, nor vanish: it goes to the program's log,
+// masked like the row itself.
+void writeLog(const CallLogHook &log, const CallLogEntry &entry, const LogMask &mask)
+{
+    QString failure;
+    try {
+        log(entry);
+        return;
+    } catch (const core::Error &e) {
+        failure = e.message();
+    } catch (const std::exception &e) {
+        failure = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        failure = QStringLiteral("unknown error");
+    }
+    qCWarning(callLogCategory, "Could not log the %s call of the freight-card service: %s",
+              qUtf8Printable(entry.identifier), qUtf8Printable(mask.text(failure)));
 }
 
 QString requestText(const ARFields &keys, const LogMask &mask)
@@ -86,30 +109,28 @@ TReturnPamCard TTComunicacaoPamCard::getPamCard(TContext context, const ARFields
     entry.identifier = contextTitle(context);
     entry.requestText = requestText(keys, mask);
 
-    // A failure is reported to the hook and then leaves unchanged: the hook's
-    // own trouble must not hide the error of the call.
+    // A failure is reported to the hook and then leaves unchanged.
     const auto reportFailure = [&](const core::Error &e) {
         if (!log)
             return;
         entry.outcome = CallOutcome::Failed;
         entry.error = mask.text(e.message());
-        try {
-            log(entry);
-        } catch (...) {
-        }
+        writeLog(log, entry, mask);
     };
 
     responseTO response;
     try {
         const std::unique_ptr<WSTransacional> service = ConectaWSTransacional();
-        for (const QString &secret : service->channel().secrets())
-            mask.addSecret(secret);
+        mask.addSecrets(service->channel().secretMask());
         response = service->execute(buildRequest(context, keys));
     } catch (const core::Error &e) {
         reportFailure(e);
         throw;
     }
 
+    // The answer may bring documents of its own, and repeat them elsewhere.
+    for (const fieldTO &p : std::as_const(response.fields))
+        mask.learnDocument(p.key, p.value);
     entry.answerText = answerText(response.fields, mask);
     TReturnPamCard answer;
     try {
@@ -126,7 +147,7 @@ TReturnPamCard TTComunicacaoPamCard::getPamCard(TContext context, const ARFields
             entry.message = mask.value(answer.pairAt(1).codigo, answer.pairAt(1).valor);
         if (answer.hasPair(6))
             entry.cardStatus = mask.value(answer.pairAt(6).codigo, answer.pairAt(6).valor);
-        log(entry);
+        writeLog(log, entry, mask);
     }
     return answer;
 }

@@ -3,6 +3,8 @@
 #include "lookups/freightcard/FreightCardSettings.h"
 #include "lookups/freightcard/Messages.h"
 #include "platform/core/Error.h"
+#include "platform/net/Endpoint.h"
+#include "platform/net/SoapEnvelope.h"
 #include "platform/net/XmlTree.h"
 
 #include <QCoreApplication>
@@ -32,9 +34,8 @@ struct Endpoint {
 
 // The address of the port WSTransacional of the service WSTransacional, and the
 // description's target namespace.
-Endpoint readDescription(const QByteArray &bytes, const QUrl &descriptionUrl)
+Endpoint readDescription(const net::XmlElement &definitions, const QUrl &descriptionUrl)
 {
-    const net::XmlElement definitions = net::parseXml(bytes, serviceCaption());
     Endpoint out;
     out.serviceNamespace = definitions.attribute(QStringLiteral("targetNamespace"));
     for (const net::XmlElement &service : definitions.children) {
@@ -47,11 +48,20 @@ Endpoint readDescription(const QByteArray &bytes, const QUrl &descriptionUrl)
                 out.address = descriptionUrl.resolved(QUrl(address->attribute(QStringLiteral("location"))));
         }
     }
+    const QString shownDescription = net::shownAddress(descriptionUrl);
     if (definitions.name != QLatin1String("definitions") || out.address.isEmpty() || out.serviceNamespace.isEmpty())
         throw core::Error(Texts::tr("A descrição do %1 em %2 não traz o serviço %3 com o seu endereço.")
-                            .arg(serviceCaption(),
-                                 descriptionUrl.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery),
-                                 serviceName));
+                            .arg(serviceCaption(), shownDescription, serviceName));
+    // The description is the peer's word: it gets the same checks as a setting.
+    if (!net::isNamespaceUri(out.serviceNamespace))
+        throw core::Error(Texts::tr("A descrição do %1 em %2 traz um namespace que não é um URI válido.")
+                            .arg(serviceCaption(), shownDescription));
+    try {
+        net::checkEndpoint(out.address, serviceCaption());
+    } catch (const core::Error &e) {
+        throw core::Error(Texts::tr("A descrição do %1 em %2 indica um endereço que não será usado. %3")
+                              .arg(serviceCaption(), shownDescription, e.message()));
+    }
     return out;
 }
 
@@ -64,9 +74,8 @@ WSTransacional::WSTransacional(std::shared_ptr<net::SoapChannel> channel, QStrin
 
 responseTO WSTransacional::execute(const requestTO &arg0) const
 {
-    const QByteArray answer = m_channel->post(writeExecuteRequest(arg0, m_namespace));
     try {
-        return readExecuteAnswer(answer);
+        return readExecuteAnswer(m_channel->call(writeExecuteRequest(arg0, m_namespace)));
     } catch (const core::Error &e) {
         throw core::Error(m_channel->hideSecrets(e.message()));
     }
@@ -85,6 +94,10 @@ std::unique_ptr<WSTransacional> ConectaWSTransacional(bool useWSDL, const QStrin
             missingSetting(Texts::tr("O endereço"), QStringLiteral("url"));
         if (settings.serviceNamespace.isEmpty())
             missingSetting(Texts::tr("O namespace"), QStringLiteral("namespace"));
+        if (!net::isNamespaceUri(settings.serviceNamespace))
+            throw core::Error(Texts::tr("O namespace do %1 (\"%2\") não é um URI válido. Corrija %3.")
+                                  .arg(serviceCaption(), settings.serviceNamespace.left(200),
+                                       FreightCardSettings::source().whereToSet(QStringLiteral("namespace"))));
         channel->setUrl(QUrl(url));
         return std::make_unique<WSTransacional>(std::move(channel), settings.serviceNamespace);
     }
@@ -93,7 +106,7 @@ std::unique_ptr<WSTransacional> ConectaWSTransacional(bool useWSDL, const QStrin
     if (wsdl.isEmpty())
         missingSetting(Texts::tr("O endereço da descrição (WSDL)"), QStringLiteral("wsdl"));
     const QUrl descriptionUrl(wsdl);
-    const Endpoint endpoint = readDescription(channel->get(descriptionUrl), descriptionUrl);
+    const Endpoint endpoint = readDescription(channel->fetchXml(descriptionUrl), descriptionUrl);
     channel->setUrl(endpoint.address);
     return std::make_unique<WSTransacional>(std::move(channel), endpoint.serviceNamespace);
 }

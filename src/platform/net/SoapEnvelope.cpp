@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 #include <QXmlStreamWriter>
 
 namespace net {
@@ -19,12 +20,17 @@ bool isSoapNamespace(const QString &uri)
     return uri == soap11Namespace || uri == soap12Namespace;
 }
 
+// A fault text is the peer's to choose; a page of it helps nobody.
+constexpr qsizetype maxFaultTextLength = 500;
+// Real namespaces are short addresses or URNs.
+constexpr qsizetype maxNamespaceLength = 1024;
+
 // The body of an envelope, or null when the document is not one.
-const XmlElement *envelopeBody(const XmlElement &root)
+XmlElement *envelopeBody(XmlElement &root)
 {
     if (root.name != QLatin1String("Envelope") || !isSoapNamespace(root.namespaceUri))
         return nullptr;
-    for (const XmlElement &c : root.children) {
+    for (XmlElement &c : root.children) {
         if (c.name == QLatin1String("Body") && c.namespaceUri == root.namespaceUri)
             return &c;
     }
@@ -50,6 +56,8 @@ QString faultText(const XmlElement &fault)
     }
     if (text.isEmpty())
         text = code.isEmpty() ? Texts::tr("sem descrição") : code;
+    if (text.size() > maxFaultTextLength)
+        text = text.left(maxFaultTextLength) + QChar(0x2026);
     return text;
 }
 
@@ -60,12 +68,36 @@ bool isFault(const XmlElement &e)
 
 } // namespace
 
-QByteArray writeSoapEnvelope(const std::function<void(QXmlStreamWriter &)> &writeBody)
+bool isNamespaceUri(const QString &uri)
 {
+    if (uri.isEmpty() || uri.size() > maxNamespaceLength)
+        return false;
+    for (const QChar c : uri) {
+        if (c.unicode() <= 0x20 || c.unicode() >= 0x7F || c == QLatin1Char('&') || c == QLatin1Char('<')
+            || c == QLatin1Char('>') || c == QLatin1Char('"'))
+            return false;
+    }
+    const QUrl url(uri, QUrl::StrictMode);
+    const qsizetype colon = uri.indexOf(QLatin1Char(':'));
+    return url.isValid() && !url.scheme().isEmpty() && colon > 0 && colon + 1 < uri.size();
+}
+
+void checkNamespaceUri(const QString &uri, const QString &serviceCaption)
+{
+    if (!isNamespaceUri(uri))
+        throw core::Error(Texts::tr("O namespace do %1 (\"%2\") não é um URI válido.")
+                              .arg(serviceCaption, uri.left(200)));
+}
+
+QByteArray writeSoapEnvelope(const QString &serviceNamespace, const QString &serviceCaption,
+                             const std::function<void(QXmlStreamWriter &)> &writeBody)
+{
+    checkNamespaceUri(serviceNamespace, serviceCaption);
     QByteArray out;
     QXmlStreamWriter w(&out);
     w.writeStartDocument();
     w.writeNamespace(soap11Namespace, QStringLiteral("soap"));
+    w.writeNamespace(serviceNamespace, QStringLiteral("tns"));
     w.writeStartElement(soap11Namespace, QStringLiteral("Envelope"));
     w.writeStartElement(soap11Namespace, QStringLiteral("Body"));
     writeBody(w);
@@ -80,24 +112,24 @@ QString soapFaultMessage(const QString &serviceCaption, const QString &text)
     return Texts::tr("O %1 devolveu um erro: %2").arg(serviceCaption, text);
 }
 
-XmlElement soapBodyContent(const QByteArray &bytes, const QString &serviceCaption)
+XmlElement soapBodyContent(const QByteArray &bytes, const QString &serviceCaption, const XmlLimits &limits)
 {
-    XmlElement root = parseXml(bytes, serviceCaption);
-    const XmlElement *body = envelopeBody(root);
+    XmlElement root = parseXml(bytes, serviceCaption, limits);
+    XmlElement *body = envelopeBody(root);
     if (!body)
         throw core::Error(Texts::tr("A resposta do %1 não é uma mensagem SOAP.").arg(serviceCaption));
     if (body->children.empty())
         throw core::Error(Texts::tr("A resposta do %1 veio sem conteúdo.").arg(serviceCaption));
-    const XmlElement &content = body->children.front();
+    XmlElement &content = body->children.front();
     if (isFault(content))
         throw core::Error(soapFaultMessage(serviceCaption, faultText(content)));
-    return content;
+    return std::move(content);
 }
 
-std::optional<QString> soapFaultText(const QByteArray &bytes)
+std::optional<QString> soapFaultText(const QByteArray &bytes, const XmlLimits &limits)
 {
     try {
-        const XmlElement root = parseXml(bytes, QString());
+        XmlElement root = parseXml(bytes, QString(), limits);
         const XmlElement *body = envelopeBody(root);
         if (body && !body->children.empty() && isFault(body->children.front()))
             return faultText(body->children.front());

@@ -16,16 +16,26 @@ namespace net {
 inline const QString soap11Namespace = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
 inline const QString soap12Namespace = QStringLiteral("http://www.w3.org/2003/05/soap-envelope");
 
-// A SOAP 1.1 envelope in UTF-8 whose body the callback writes.
-QByteArray writeSoapEnvelope(const std::function<void(QXmlStreamWriter &)> &writeBody);
+// A SOAP 1.1 envelope in UTF-8 whose body the callback writes. The writer
+// does not escape namespace URIs, so the service's namespace is declared here
+// (prefix "tns") after checkNamespaceUri, and the body writes in it.
+QByteArray writeSoapEnvelope(const QString &serviceNamespace, const QString &serviceCaption,
+                             const std::function<void(QXmlStreamWriter &)> &writeBody);
+
+// True for an absolute URI of printable ASCII that needs no escaping in an
+// attribute: a scheme and something after it, none of & < > " or blanks.
+bool isNamespaceUri(const QString &uri);
+// A core::Error naming the service when the text is not such a URI.
+void checkNamespaceUri(const QString &uri, const QString &serviceCaption);
 
 // The first element inside the body of a SOAP answer. A fault becomes a
 // core::Error carrying the fault's text; a document that is not a SOAP envelope,
 // or a body without content, becomes a core::Error as well.
-XmlElement soapBodyContent(const QByteArray &bytes, const QString &serviceCaption);
+XmlElement soapBodyContent(const QByteArray &bytes, const QString &serviceCaption,
+                           const XmlLimits &limits = XmlLimits());
 
 // The fault text when the bytes are a SOAP fault, nothing otherwise. Never throws.
-std::optional<QString> soapFaultText(const QByteArray &bytes);
+std::optional<QString> soapFaultText(const QByteArray &bytes, const XmlLimits &limits = XmlLimits());
 
 // The error a fault becomes, with the service named.
 QString soapFaultMessage(const QString &serviceCaption, const QString &faultText);

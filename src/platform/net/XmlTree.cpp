@@ -1,16 +1,16 @@
 #include "platform/net/XmlTree.h"
 
 #include "platform/core/Error.h"
+#include "platform/net/XmlBounds.h"
 
 #include <QCoreApplication>
 #include <QXmlStreamReader>
 
+#include <array>
+
 namespace net {
 
 namespace {
-
-// The service messages are a few levels deep; anything deeper is not one of them.
-constexpr int maxDepth = 64;
 
 const QString xsiNamespace = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
 
@@ -23,6 +23,31 @@ struct Texts {
 {
     throw core::Error(Texts::tr("A resposta do %1 não é um XML válido (%2).").arg(serviceCaption, why));
 }
+
+[[noreturn]] void tooSlow(const QString &serviceCaption)
+{
+    throw core::Error(Texts::tr("A resposta do %1 não pôde ser lida dentro do tempo limite.").arg(serviceCaption));
+}
+
+// The last few distinct texts seen, handed out as shared copies.
+class SharedTexts {
+public:
+    QString get(QStringView text)
+    {
+        for (const QString &known : m_recent) {
+            if (known == text)
+                return known;
+        }
+        QString fresh = text.toString();
+        m_recent[m_next] = fresh;
+        m_next = (m_next + 1) % m_recent.size();
+        return fresh;
+    }
+
+private:
+    std::array<QString, 16> m_recent;
+    size_t m_next = 0;
+};
 
 } // namespace
 
@@ -53,29 +78,47 @@ bool XmlElement::isNil() const
     return false;
 }
 
-XmlElement parseXml(const QByteArray &bytes, const QString &serviceCaption)
+XmlElement parseXml(const QByteArray &bytes, const QString &serviceCaption, const XmlLimits &limits)
 {
+    checkXmlBounds(bytes, limits, serviceCaption);
+    if (limits.deadline.hasExpired())
+        tooSlow(serviceCaption);
+
     QXmlStreamReader reader(bytes);
     // Open elements; a finished element moves into its parent, so no pointer
     // into a growing vector is ever kept.
     std::vector<XmlElement> open;
     XmlElement root;
     bool haveRoot = false;
+    qint64 elements = 0;
+    qint64 attributes = 0;
+    int tokens = 0;
+    // Names and namespaces repeat from element to element: share their text.
+    SharedTexts names;
 
     while (!reader.atEnd()) {
+        if (++tokens % 1024 == 0 && limits.deadline.hasExpired())
+            tooSlow(serviceCaption);
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
             fail(serviceCaption, Texts::tr("declaração de tipo de documento não é aceita"));
         case QXmlStreamReader::StartElement: {
-            if (open.size() >= maxDepth)
+            if (open.size() >= size_t(limits.maxDepth))
                 fail(serviceCaption, Texts::tr("aninhamento profundo demais"));
+            if (++elements > limits.maxElements)
+                fail(serviceCaption, Texts::tr("elementos demais"));
             XmlElement e;
-            e.namespaceUri = reader.namespaceUri().toString();
-            e.name = reader.name().toString();
+            e.namespaceUri = names.get(reader.namespaceUri());
+            e.name = names.get(reader.name());
             const QXmlStreamAttributes attrs = reader.attributes();
-            e.attributes.reserve(attrs.size());
+            if (attrs.size() > limits.maxAttributesPerElement)
+                fail(serviceCaption, Texts::tr("atributos demais em um elemento"));
+            attributes += attrs.size();
+            if (attributes > limits.maxAttributes)
+                fail(serviceCaption, Texts::tr("atributos demais"));
+            e.attributes.reserve(size_t(attrs.size()));
             for (const QXmlStreamAttribute &a : attrs)
-                e.attributes.push_back({a.namespaceUri().toString(), a.name().toString(), a.value().toString()});
+                e.attributes.push_back({names.get(a.namespaceUri()), names.get(a.name()), a.value().toString()});
             open.push_back(std::move(e));
             break;
         }

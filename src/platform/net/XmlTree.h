@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/net/XmlLimits.h"
+
+#include <QByteArray>
 #include <QString>
 
 #include <vector>
@@ -31,8 +34,9 @@ struct XmlElement {
 
 // Reads a whole document. Anything that is not well-formed XML, a document
 // type declaration (never part of a SOAP message, and the door to entity
-// expansion) or nesting deeper than the limit becomes a core::Error whose text
-// names the service ("A resposta do <serviceCaption> não é um XML válido ...").
-XmlElement parseXml(const QByteArray &bytes, const QString &serviceCaption);
+// expansion) or a document beyond the limits becomes a core::Error whose text
+// names the service ("A resposta do <serviceCaption> não é um XML válido ...");
+// so does passing the limits' deadline.
+XmlElement parseXml(const QByteArray &bytes, const QString &serviceCaption, const XmlLimits &limits = XmlLimits());
 
 } // namespace net

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/ModuleSettings.h"
+#include "platform/net/ChannelOptions.h"
+
+namespace net {
+
+// The settings every web-service client shares, read from its own group:
+//   timeout         seconds a call may take, 1 to maxTimeoutSeconds (default 30)
+//   max_answer_kb   the largest answer accepted, in KB (default 1024)
+//   user, password  HTTP basic authentication, when the service needs it
+//   certificate, key, key_password   a client certificate, when it needs one
+//   ca_certificates extra trusted authorities (PEM); verification stays on
+// A timeout or size that is not a whole number in range is a core::Error
+// saying where to correct it. The address is the client's own business.
+ChannelOptions readChannelOptions(const core::ModuleSettings &settings, const QString &serviceCaption);
+
+} // namespace net
