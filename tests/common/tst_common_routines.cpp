@@ -1,5 +1,8 @@
 // The common routines on the real server, as the screens call them.
+#include "ScopeGuards.h"
+#include "ScreenTest.h"
 #include "TestDatabase.h"
+#include "TestRole.h"
 #include "common/Comum.h"
 #include "platform/db/Database.h"
 #include "platform/core/Error.h"
@@ -14,35 +17,20 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include <memory>
-
-class CommonRoutinesTest : public QObject {
+class CommonRoutinesTest : public ScreenTest {
     Q_OBJECT
 
-    std::unique_ptr<TestDatabase> m_db;
-    std::unique_ptr<db::Database> m_dataBase;
-
-    void connectAs(const QString &user)
+    int roleCount(const QString &name)
     {
-        m_db->connect(user);
-        m_dataBase = std::make_unique<db::Database>(db::dataBaseAlias());
-        m_dataBase->adoptHandle(QStringLiteral("kavra_host"));
-        db::TempQuery q(QStringLiteral("select pkg_kavra.set_empresa(1)"));
-        q.execSql();
+        return database().valueAdmin(QStringLiteral("select count(*) from pg_roles where rolname = ?"), {name}).toInt();
     }
 
 private slots:
     void init()
     {
-        m_db = std::make_unique<TestDatabase>();
-        connectAs(QStringLiteral("APROVADOR"));
-        ui::MessageService::setTestMode(true);
-        ui::MessageService::clear();
-    }
-    void cleanup()
-    {
-        m_dataBase.reset();
-        m_db.reset();
+        ScreenTest::init();
+        db::TempQuery q(QStringLiteral("select pkg_kavra.set_empresa(1)"));
+        q.execSql();
     }
 
     void sessionUserAndCompany()
@@ -127,29 +115,43 @@ private slots:
             QCOMPARE(e.message(), QStringLiteral("Sequence kavra.sq_nao_existe não existe!"));
         }
         // The caller's transaction survives the failure.
-        m_dataBase->startTransaction();
+        dataBase().startTransaction();
         QVERIFY_THROWS_EXCEPTION(core::Error, ProximoSequencial(QStringLiteral("kavra.config_kavra")));
         QCOMPARE(ProximoSequencial(QStringLiteral("kavra.sq_preferencia_usuario")), first + 2);
-        m_dataBase->rollback();
+        dataBase().rollback();
     }
 
     void possuiRoleCountsDirectGrantsOnly()
     {
-        m_db->execAdmin(QStringLiteral("create role teste_gerente; create role teste_grupo; grant teste_grupo to teste_gerente;"
-                                       "grant teste_gerente to \"APROVADOR\""));
-        QVERIFY(PossuiRole(QStringLiteral("teste_gerente")));
-        QVERIFY(!PossuiRole(QStringLiteral("teste_grupo")));
+        const TestRole gerente(database(), QStringLiteral("teste_gerente"));
+        const TestRole grupo(database(), QStringLiteral("teste_grupo"));
+        database().execAdmin(QStringLiteral("grant %1 to %2; grant %2 to \"APROVADOR\"").arg(grupo.quoted(), gerente.quoted()));
+        QVERIFY(PossuiRole(gerente.name()));
+        QVERIFY(!PossuiRole(grupo.name()));
         QVERIFY(!PossuiRole(QStringLiteral("inexistente")));
-        m_dataBase.reset();
-        TestDatabase::disconnect();
-        m_db->execAdmin(QStringLiteral("drop owned by teste_gerente; revoke teste_gerente from \"APROVADOR\"; drop role teste_gerente;"
-                                       "drop role teste_grupo"));
+    }
+
+    // Roles belong to the whole server: one a crashed run left under this
+    // process's name is replaced, and the test's own go with the test.
+    void testRolesCleanUpAfterThemselves()
+    {
+        const QString name = TestRole::nameFor(QStringLiteral("teste_gerente"));
+        database().execAdmin(QStringLiteral("create role \"%1\"; grant \"%1\" to \"APROVADOR\"").arg(name));
+        {
+            const TestRole gerente(database(), QStringLiteral("teste_gerente"));
+            QCOMPARE(gerente.name(), name);
+            QVERIFY(!PossuiRole(name)); // a new role: the old grant went with the old one
+            database().execAdmin(QStringLiteral("grant %1 to \"APROVADOR\"").arg(gerente.quoted()));
+            QVERIFY(PossuiRole(name));
+        }
+        QCOMPARE(roleCount(name), 0);
+        QVERIFY(name.endsWith(QLatin1Char('_') + QString::number(QCoreApplication::applicationPid())));
     }
 
     void registroAlterado()
     {
-        m_db->execAdmin(QStringLiteral("create table kavra.teste_alt (id numeric primary key, nome varchar(20), foto bytea);"
-                                       "insert into kavra.teste_alt values (1, 'a', null); grant all on kavra.teste_alt to kavra_user"));
+        database().execAdmin(QStringLiteral("create table kavra.teste_alt (id numeric primary key, nome varchar(20), foto bytea);"
+                                            "insert into kavra.teste_alt values (1, 'a', null); grant all on kavra.teste_alt to kavra_user"));
         db::Query q;
         q.setSql(QStringLiteral("select * from kavra.teste_alt"));
         q.setCachedUpdates(true);
@@ -177,8 +179,8 @@ private slots:
 
     void carregaImagemCampoStoresAJpeg()
     {
-        m_db->execAdmin(QStringLiteral("create table kavra.teste_foto (id numeric primary key, foto bytea);"
-                                       "insert into kavra.teste_foto values (1, null); grant all on kavra.teste_foto to kavra_user"));
+        database().execAdmin(QStringLiteral("create table kavra.teste_foto (id numeric primary key, foto bytea);"
+                                            "insert into kavra.teste_foto values (1, null); grant all on kavra.teste_foto to kavra_user"));
         QTemporaryDir dir;
         const QString bmp = dir.filePath(QStringLiteral("logo.bmp"));
         QImage picture(16, 8, QImage::Format_RGB32);
@@ -303,8 +305,8 @@ private slots:
         ativos->setChecked(false);
         clientes->setChecked(true);
         SalvaPreferencias(QStringLiteral("F_Entidade2"), &group);
-        QCOMPARE(m_db->valueAdmin(QStringLiteral("select count(*) from kavra.preferencia_usuario where username = 'APROVADOR' and form = 'F_Entidade2'")).toInt(), 1);
-        QCOMPARE(m_db->valueAdmin(QStringLiteral("select convert_from(preferencia, 'LATIN1') from kavra.preferencia_usuario")).toString(),
+        QCOMPARE(database().valueAdmin(QStringLiteral("select count(*) from kavra.preferencia_usuario where username = 'APROVADOR' and form = 'F_Entidade2'")).toInt(), 1);
+        QCOMPARE(database().valueAdmin(QStringLiteral("select convert_from(preferencia, 'LATIN1') from kavra.preferencia_usuario")).toString(),
                  QStringLiteral("[cbAtivos]\r\nChecked=False\r\n\r\n[cbClientes]\r\nChecked=True\r\n\r\n"));
 
         ativos->setChecked(true);
@@ -318,8 +320,8 @@ private slots:
         QVERIFY(!ativos->isChecked());
         QVERIFY(clientes->isChecked());
         QVERIFY(QFile::exists(PastaTemporaria() + QStringLiteral("__outra_F_X.INI")));
-        QFile::remove(PastaTemporaria() + QStringLiteral("__outra_F_X.INI"));
-        QFile::remove(PastaTemporaria() + QStringLiteral("F_Entidade2.INI"));
+        // In the test's own temporary folder, which goes with the process.
+        QVERIFY(PastaTemporaria().startsWith(tempFolder() + QLatin1Char('/')));
     }
 
     void validaInscricaoEstadual()
@@ -330,21 +332,20 @@ private slots:
         QCOMPARE(ValidaInscricaoEstadual(QStringLiteral("123.45678-50"), QStringLiteral("PR")), 0);
         QCOMPARE(ValidaInscricaoEstadual(QStringLiteral("123.45678-51"), QStringLiteral("PR")), 1);
 
-        qputenv("KAVRA_INSCRICAO_ESTADUAL_LIBRARY", "libnao_existe.so");
+        EnvironmentVariable library("KAVRA_INSCRICAO_ESTADUAL_LIBRARY", QStringLiteral("libnao_existe.so"));
         try {
             ValidaInscricaoEstadual(QStringLiteral("1234567850"), QStringLiteral("PR"));
             QFAIL("no error");
         } catch (const core::Error &e) {
             QCOMPARE(e.message(), QStringLiteral("DllInscE32.Dll Checagem Inscrição Estadual não carregada"));
         }
-        qputenv("KAVRA_INSCRICAO_ESTADUAL_LIBRARY", "libQt6Core.so.6");
+        library.set(QStringLiteral("libQt6Core.so.6"));
         try {
             ValidaInscricaoEstadual(QStringLiteral("1234567850"), QStringLiteral("PR"));
             QFAIL("no error");
         } catch (const core::Error &e) {
             QCOMPARE(e.message(), QStringLiteral("Entrypoint Download não encontrado em DllInscE32.Dll Checagem Inscrição Estadual"));
         }
-        qunsetenv("KAVRA_INSCRICAO_ESTADUAL_LIBRARY");
     }
 };
 

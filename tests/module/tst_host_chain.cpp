@@ -1,11 +1,14 @@
 // The chain the ERP host runs: its session on the real server, the session
 // rows, the module library loaded with dlopen, and the three entry points.
+#include "PrivateTempFolder.h"
+#include "ScopeGuards.h"
 #include "TestDatabase.h"
 #include "module/Exports.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,7 +22,6 @@ class HostChainTest : public QObject {
 
 private:
     std::unique_ptr<TestDatabase> m_db;
-    QTemporaryDir m_runtimeDir;
 
     static QString binDir() { return QCoreApplication::applicationDirPath(); }
 
@@ -42,8 +44,8 @@ private:
         env.insert(QStringLiteral("KAVRA_DB_USER"), QStringLiteral("APROVADOR"));
         env.insert(QStringLiteral("KAVRA_DB_PASSWORD"), password);
         env.insert(QStringLiteral("KAVRA_HOST_CONFIG"), QStringLiteral("/nonexistent/host.ini"));
+        // Its temporary, runtime and settings folders are this process's private ones.
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtimeDir.path());
         host.setProcessEnvironment(env);
         host.start(binDir() + QStringLiteral("/kavra_host"), args);
         if (!host.waitForFinished(60000)) {
@@ -55,11 +57,18 @@ private:
     }
 
 private slots:
-    void init() { m_db = std::make_unique<TestDatabase>(); }
+    void initTestCase() { QVERIFY(!PrivateTempFolder::path().isEmpty()); }
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        m_db = std::make_unique<TestDatabase>();
+    }
     void cleanup() { m_db.reset(); }
 
     void dbSyncConsumesTheSessionRowsOfItsOwnSessionOnly()
     {
+        // Closed after the handles below are gone, also when the test fails.
+        const ScopeExit closeOther([] { TestDatabase::disconnect(QStringLiteral("other")); });
         QSqlDatabase hostDb = m_db->connect();
         QSqlDatabase other = m_db->connect(QStringLiteral("CADASTRO"), QStringLiteral("other"));
         TestDatabase::writeSessionRows(hostDb, {{QStringLiteral("*BDE*SERVER NAME"), QStringLiteral("demo")},
@@ -72,6 +81,7 @@ private slots:
         auto dbSync = reinterpret_cast<DBSyncFunction>(dlsym(lib, "DBSync"));
         auto libExit = reinterpret_cast<LibExitFunction>(dlsym(lib, "LibExit"));
         QVERIFY(dbSync && libExit && dlsym(lib, "executa_aprovacao"));
+        const ScopeExit release([libExit] { libExit(); });
 
         dbSync(nullptr, "kavra_host", nullptr);
         QCOMPARE(sessionRows(hostDb), 0);
@@ -80,8 +90,6 @@ private slots:
         // A second DBSync without new rows is harmless.
         dbSync(nullptr, "kavra_host", nullptr);
         QCOMPARE(sessionRows(hostDb), 0);
-        libExit();
-        TestDatabase::disconnect(QStringLiteral("other"));
     }
 
     void theLibraryExportsExactlyTheThreeEntryPoints()

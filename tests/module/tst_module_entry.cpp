@@ -1,5 +1,7 @@
 // The module's entry points in process: session rows and language, the
 // server-clock check of the approval screen, modeless screens and release.
+#include "ScopeGuards.h"
+#include "ScreenTest.h"
 #include "TestDatabase.h"
 #include "approval/TF_Aprovar_Compra_Detalhes_Novo.h"
 #include "platform/ui/GridLocalizer.h"
@@ -15,12 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-
-class ModuleEntryTest : public QObject {
+class ModuleEntryTest : public ScreenTest {
     Q_OBJECT
-
-    std::unique_ptr<TestDatabase> m_db;
 
     static void writeRows(const QList<QPair<QString, QString>> &rows)
     {
@@ -46,20 +44,13 @@ class ModuleEntryTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        m_db = std::make_unique<TestDatabase>();
-        m_db->connect();
-        ui::MessageService::setTestMode(true);
-        ui::MessageService::clear();
-    }
     void cleanup()
     {
         // Modeless screens live until the module unloads; this process keeps it loaded.
         qDeleteAll(approvalWindows());
         module::setLocalClock({});
         module::libExit();
-        m_db.reset();
+        ScreenTest::cleanup();
     }
 
     void sessionRowsBecomeTheParameterListAndLanguage()
@@ -72,8 +63,8 @@ private slots:
         QCOMPARE(DataModule_Library->Database1.params(),
                  (QStringList{"SERVER NAME=servidor", "USER NAME=APROVADOR", "LANGUAGE=3"}));
         QCOMPARE(DataModule_Library->siLangDispatcher_Main->activeLanguage(), 3);
-        QCOMPARE(m_db->valueAdmin(QStringLiteral("select count(*) from kavra.kavra_session_row where name like '*BDE*%'")).toInt(), 0);
-        QCOMPARE(m_db->valueAdmin(QStringLiteral("select count(*) from kavra.kavra_session_row")).toInt(), 1);
+        QCOMPARE(database().valueAdmin(QStringLiteral("select count(*) from kavra.kavra_session_row where name like '*BDE*%'")).toInt(), 0);
+        QCOMPARE(database().valueAdmin(QStringLiteral("select count(*) from kavra.kavra_session_row")).toInt(), 1);
 
         // Consumed: a second DBSync finds nothing and falls back to Portuguese.
         module::dbSync(QStringLiteral("kavra_host"));
@@ -154,6 +145,8 @@ private slots:
         f.write("[English]\nGridNoData=No data\n[Portuguese]\nGridNoData=Sem dados\n");
         f.close();
         GridLocalizer &l = GridLocalizer::instance();
+        // The captions are process-wide: none stay behind for the next test.
+        ScopeExit forget([&l] { l.clear(); });
         QVERIFY(l.load(path, 1));
         QCOMPARE(l.caption(QStringLiteral("GridNoData"), QStringLiteral("<nenhum>")), QStringLiteral("Sem dados"));
         QCOMPARE(l.caption(QStringLiteral("Outro"), QStringLiteral("padrão")), QStringLiteral("padrão"));
@@ -165,13 +158,13 @@ private slots:
     void connectingByItselfEnablesTheRoleAndTheDefaultCompany()
     {
         module::dbSync(QStringLiteral("kavra_host"));
-        db::Database &database = DataModule_Library->Database1;
-        database.adoptHandle(QString());
-        database.setParams({QStringLiteral("SERVER NAME=%1:%2/%3").arg(TestDatabase::host()).arg(TestDatabase::port()).arg(m_db->name()),
+        db::Database &database1 = DataModule_Library->Database1;
+        database1.adoptHandle(QString());
+        database1.setParams({QStringLiteral("SERVER NAME=%1:%2/%3").arg(TestDatabase::host()).arg(TestDatabase::port()).arg(database().name()),
                             QStringLiteral("USER NAME=CADASTRO"), QStringLiteral("DEFAULT COMPANY=3")});
-        qputenv("KAVRA_DB_ROLE_PASSWORD", TestDatabase::demoSetting(QStringLiteral("kavra_user_role_password")).toUtf8());
+        const EnvironmentVariable rolePassword("KAVRA_DB_ROLE_PASSWORD",
+                                               TestDatabase::demoSetting(QStringLiteral("kavra_user_role_password")));
         DataModule_Library->connectItself(TestDatabase::demoPassword(QStringLiteral("CADASTRO")));
-        qunsetenv("KAVRA_DB_ROLE_PASSWORD");
         db::TempQuery q(QStringLiteral("select user u, pkg_kavra.get_empresa() e, current_setting('kavra.role_kavra_user', true) r from dual"));
         q.open();
         QCOMPARE(q.fieldByName(QStringLiteral("u")).asString(), QStringLiteral("CADASTRO"));
@@ -182,20 +175,19 @@ private slots:
     void aWrongRolePasswordIsRefused()
     {
         module::dbSync(QStringLiteral("kavra_host"));
-        db::Database &database = DataModule_Library->Database1;
-        database.adoptHandle(QString());
-        database.setParams({QStringLiteral("SERVER NAME=%1:%2/%3").arg(TestDatabase::host()).arg(TestDatabase::port()).arg(m_db->name()),
+        db::Database &database1 = DataModule_Library->Database1;
+        database1.adoptHandle(QString());
+        database1.setParams({QStringLiteral("SERVER NAME=%1:%2/%3").arg(TestDatabase::host()).arg(TestDatabase::port()).arg(database().name()),
                             QStringLiteral("USER NAME=CADASTRO")});
-        qputenv("KAVRA_DB_ROLE_PASSWORD", "ERRADA");
+        const EnvironmentVariable rolePassword("KAVRA_DB_ROLE_PASSWORD", QStringLiteral("ERRADA"));
         QVERIFY_THROWS_EXCEPTION(core::Error, DataModule_Library->connectItself(TestDatabase::demoPassword(QStringLiteral("CADASTRO"))));
-        qunsetenv("KAVRA_DB_ROLE_PASSWORD");
     }
 
     void setEmpresaMakesTheCompanyCurrent()
     {
         module::dbSync(QStringLiteral("kavra_host"));
         DataModule_Library->SetEmpresa(2);
-        QCOMPARE(m_db->valueAdmin(QStringLiteral("select 1")).toInt(), 1);
+        QCOMPARE(database().valueAdmin(QStringLiteral("select 1")).toInt(), 1);
         db::TempQuery q(QStringLiteral("select pkg_kavra.get_empresa() e from dual"));
         q.open();
         QCOMPARE(q.fieldByName(QStringLiteral("e")).asInteger(), 2);

@@ -173,6 +173,17 @@ QVariant TestDatabase::valueAdmin(const QString &sql)
     return q.next() ? q.value(0) : QVariant();
 }
 
+QVariant TestDatabase::valueAdmin(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q(admin());
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw std::runtime_error((sql + QStringLiteral(": ") + q.lastError().text()).toStdString());
+    return q.next() ? q.value(0) : QVariant();
+}
+
 void TestDatabase::writeSessionRows(QSqlDatabase db, const QList<QPair<QString, QString>> &rows)
 {
     QSqlQuery q(db);

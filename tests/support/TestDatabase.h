@@ -32,6 +32,8 @@ public:
     void execAdmin(const QString &sql);
     // First column of the first row of a query run as the administrator.
     QVariant valueAdmin(const QString &sql);
+    // The same with values bound, in order, to the statement's "?" markers.
+    QVariant valueAdmin(const QString &sql, const QVariantList &values);
 
     // Where the private server is, as the host's settings say it.
     static QString host();

@@ -1,3 +1,4 @@
+#include "ScreenTest.h"
 #include "UiTests.h"
 
 #include "platform/ui/ControlsEnabling.h"
@@ -59,8 +60,11 @@ struct Screen {
     }
 };
 
-class TestControlsEnabling : public QObject {
+class TestControlsEnabling : public ScreenTest {
     Q_OBJECT
+public:
+    TestControlsEnabling() : ScreenTest(WithoutDatabase) {}
+
 private slots:
     void disableThenEnable();
 };

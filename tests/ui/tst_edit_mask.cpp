@@ -1,3 +1,4 @@
+#include "ScreenTest.h"
 #include "UiTests.h"
 
 #include "platform/ui/EditMask.h"
@@ -6,8 +7,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class TestEditMask : public QObject {
+class TestEditMask : public ScreenTest {
     Q_OBJECT
+public:
+    TestEditMask() : ScreenTest(WithoutDatabase) {}
+
 private slots:
     void translate_data();
     void translate();

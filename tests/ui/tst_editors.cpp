@@ -1,3 +1,4 @@
+#include "ScreenTest.h"
 #include "UiTests.h"
 
 #include "platform/ui/CurrencyEdit.h"
@@ -24,8 +25,11 @@ public:
     QLineEdit *next = new QLineEdit(this);
 };
 
-class TestEditors : public QObject {
+class TestEditors : public ScreenTest {
     Q_OBJECT
+public:
+    TestEditors() : ScreenTest(WithoutDatabase) {}
+
 private slots:
     void numericTyping_data();
     void numericTyping();

@@ -1,3 +1,4 @@
+#include "ScreenTest.h"
 #include "UiTests.h"
 
 #include "platform/db/DatabaseError.h"
@@ -44,11 +45,12 @@ public:
     QString lastText;
 };
 
-class TestErrorGuard : public QObject {
+class TestErrorGuard : public ScreenTest {
     Q_OBJECT
+public:
+    TestErrorGuard() : ScreenTest(WithoutDatabase) {}
+
 private slots:
-    void init();
-    void cleanup();
     void installedHandler();
     void defaultHandlerShowsError();
     void silentAbort();
@@ -56,17 +58,6 @@ private slots:
     void signalArguments();
     void guardResult();
 };
-
-void TestErrorGuard::init()
-{
-    ui::MessageService::clear();
-    ui::MessageService::setTestMode(true);
-}
-
-void TestErrorGuard::cleanup()
-{
-    ui::setErrorHandler({});
-}
 
 void TestErrorGuard::installedHandler()
 {

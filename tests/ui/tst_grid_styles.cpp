@@ -1,11 +1,15 @@
+#include "ScreenTest.h"
 #include "UiTests.h"
 
 #include "platform/ui/GridStyles.h"
 
 #include <QTest>
 
-class TestGridStyles : public QObject {
+class TestGridStyles : public ScreenTest {
     Q_OBJECT
+public:
+    TestGridStyles() : ScreenTest(WithoutDatabase) {}
+
 private slots:
     void colorFromBgr_data();
     void colorFromBgr();

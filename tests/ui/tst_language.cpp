@@ -1,3 +1,4 @@
+#include "ScreenTest.h"
 #include "UiTests.h"
 
 #include "platform/ui/LanguageDispatcher.h"
@@ -49,8 +50,11 @@ protected:
     }
 };
 
-class TestLanguage : public QObject {
+class TestLanguage : public ScreenTest {
     Q_OBJECT
+public:
+    TestLanguage() : ScreenTest(WithoutDatabase) {}
+
 private slots:
     void translationsAreInTheLibrary();
     void switchRetranslatesOpenScreens_data();

@@ -1,8 +1,11 @@
+#include "ScopeGuards.h"
+#include "ScreenTest.h"
 #include "UiTests.h"
 
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalDriver.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -10,7 +13,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using ui::Answer;
@@ -31,35 +36,43 @@ QAbstractButton *buttonWithText(QWidget *dialog, const QString &text)
     return nullptr;
 }
 
+// A dialog that queues a call of its own as it shows, as screens do to finish
+// setting themselves up.
+class QueuingDialog : public QDialog {
+public:
+    bool queuedCallRan = false;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QDialog::showEvent(event);
+        QMetaObject::invokeMethod(this, [this] { queuedCallRan = true; }, Qt::QueuedConnection);
+    }
+};
+
 } // namespace
 
-class TestMessages : public QObject {
+class TestMessages : public ScreenTest {
     Q_OBJECT
+public:
+    TestMessages() : ScreenTest(WithoutDatabase) {}
+
 private slots:
-    void init();
-    void cleanup();
     void queuedAnswers_data();
     void queuedAnswers();
     void okMessagesTakeNoAnswer();
     void attentionBox();
     void inputBox();
     void missingAnswer();
+    void onlyATestTurnsTestModeOn();
     void realDialog();
     void realInputBox();
     void nestedModals();
+    void driverActsOnTheModalsFirstTurn();
+    void modalOpenAtArmingDoesNotCount();
+    void dialogOpenedAgainIsTakenAgain();
+    void driverTimeout();
 };
-
-void TestMessages::init()
-{
-    MessageService::clear();
-    MessageService::setTestMode(true);
-}
-
-void TestMessages::cleanup()
-{
-    MessageService::clear();
-    MessageService::setTestMode(true);
-}
 
 void TestMessages::queuedAnswers_data()
 {
@@ -149,15 +162,47 @@ void TestMessages::inputBox()
 // A question nobody answered is closed as with Esc, and the test is told.
 void TestMessages::missingAnswer()
 {
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no answer queued"));
+    QStringList problems;
+    MessageService::setUnansweredHandler([&](const QString &problem) { problems << problem; });
+    ScopeExit restore([] { MessageService::setUnansweredHandler({}); });
+
     QCOMPARE(MessageService::messageDlg(QStringLiteral("Exclui?"), MessageKind::Confirmation,
                                         MessageButtons::YesNoCancel),
              Answer::Cancel);
     MessageService::queueAnswer(Answer::Cancel);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not offered"));
     QCOMPARE(MessageService::messageDlg(QStringLiteral("Exclui?"), MessageKind::Confirmation,
                                         MessageButtons::YesNo),
              Answer::No);
+    const ui::InputAnswer input = MessageService::inputQuery(QStringLiteral("Motivo"), QStringLiteral("Motivo: "),
+                                                             QStringLiteral("inicial"));
+    QVERIFY(!input.accepted);
+    QCOMPARE(input.text, QStringLiteral("inicial"));
+    QCOMPARE(problems.size(), 3);
+    QVERIFY(problems[0].contains(QStringLiteral("no answer queued for the question \"Exclui?\"")));
+    QVERIFY(problems[1].contains(QStringLiteral("not offered")));
+    QVERIFY(problems[2].contains(QStringLiteral("no input queued for \"Motivo: \"")));
+    // Every one is on record, with the answer it got.
+    QCOMPARE(MessageService::shown().size(), 3);
+    QCOMPARE(MessageService::last().answer, Answer::Cancel);
+}
+
+// Test mode never comes from the platform (this program runs offscreen) nor
+// from queueing an answer: a user's offscreen session gets the real dialogs.
+void TestMessages::onlyATestTurnsTestModeOn()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+    MessageService::setTestMode(false);
+    MessageService::queueAnswer(Answer::Yes);
+    MessageService::queueInput(true, QStringLiteral("x"));
+    QVERIFY(!MessageService::testMode());
+
+    ui::ModalDriver driver([](QWidget *modal) { buttonWithText(modal, QStringLiteral("&Não"))->click(); });
+    QCOMPARE(MessageService::messageDlg(QStringLiteral("Confirma?"), MessageKind::Confirmation, MessageButtons::YesNo),
+             Answer::No);
+    QVERIFY(driver.ran());
+    QCOMPARE(MessageService::pendingAnswers(), 1);
+    QCOMPARE(MessageService::pendingInputs(), 1);
+    MessageService::clear();
 }
 
 // Out of test mode the real dialog opens; a modal driver answers it.
@@ -182,7 +227,8 @@ void TestMessages::realDialog()
     QVERIFY(texts.contains(QStringLiteral("&Sim")));
     QVERIFY(texts.contains(QStringLiteral("&Não")));
     QCOMPARE(answer, Answer::No);
-    QCOMPARE(MessageService::last().answer, Answer::No);
+    // Out of test mode nothing is recorded.
+    QVERIFY(MessageService::shown().isEmpty());
 }
 
 void TestMessages::realInputBox()
@@ -241,6 +287,83 @@ void TestMessages::nestedModals()
     QVERIFY(first.ran());
     QVERIFY(second.ran());
     QCOMPARE(order, QStringList({QStringLiteral("Tela"), QStringLiteral("Confirmação")}));
+}
+
+// The driver notices the modal showing and acts on the first turn of its
+// event loop, before anything the modal queued as it showed: no polling.
+void TestMessages::driverActsOnTheModalsFirstTurn()
+{
+    QueuingDialog dialog;
+    bool queuedCallRanFirst = true;
+    ui::ModalDriver driver([&](QWidget *modal) {
+        queuedCallRanFirst = dialog.queuedCallRan;
+        qobject_cast<QDialog *>(modal)->accept();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(driver.ran());
+    QCOMPARE(driver.modal(), &dialog);
+    QVERIFY(!queuedCallRanFirst);
+    QVERIFY(dialog.queuedCallRan);
+}
+
+// A modal already open when the driver is armed is left alone until it
+// closes and opens again.
+void TestMessages::modalOpenAtArmingDoesNotCount()
+{
+    QDialog open;
+    open.setWindowTitle(QStringLiteral("Aberta"));
+    open.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&open));
+    QCOMPARE(QApplication::activeModalWidget(), &open);
+
+    QStringList taken;
+    ui::ModalDriver driver([&](QWidget *modal) {
+        taken << modal->windowTitle();
+        modal->close();
+    });
+    // Another window showing makes the driver look again.
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QCoreApplication::processEvents();
+    QVERIFY(!driver.ran());
+
+    open.close();
+    // Should the driver miss it, the dialog still closes and the test fails
+    // instead of hanging.
+    QTimer::singleShot(5000, &open, &QDialog::reject);
+    QCOMPARE(open.exec(), int(QDialog::Rejected));
+    QVERIFY(driver.ran());
+    QCOMPARE(taken, QStringList{QStringLiteral("Aberta")});
+}
+
+// A screen that opens the same dialog twice: each time a driver takes it.
+void TestMessages::dialogOpenedAgainIsTakenAgain()
+{
+    QDialog dialog;
+    for (int time = 1; time <= 2; ++time) {
+        ui::ModalDriver driver([](QWidget *modal) { qobject_cast<QDialog *>(modal)->accept(); });
+        // Should the driver miss it, the dialog still closes and the test fails
+        // instead of hanging.
+        QTimer::singleShot(5000, &dialog, &QDialog::reject);
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(driver.ran());
+    }
+}
+
+// A driver whose modal never opens gives up and says so through the same
+// hook as an unanswered question (which fails the test: tst_strict_tests).
+void TestMessages::driverTimeout()
+{
+    QStringList problems;
+    MessageService::setUnansweredHandler([&](const QString &problem) { problems << problem; });
+    ScopeExit restore([] { MessageService::setUnansweredHandler({}); });
+    ui::ModalDriver driver([](QWidget *modal) { modal->close(); }, 50);
+    QSignalSpy finished(&driver, &ui::ModalDriver::finished);
+    QVERIFY(finished.wait(5000));
+    QVERIFY(!driver.ran());
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QCOMPARE(problems, QStringList{QStringLiteral("ModalDriver: no modal widget opened within 50 ms")});
 }
 
 UI_TEST(TestMessages)

@@ -1,3 +1,4 @@
+#include "ScreenTest.h"
 #include "UiTests.h"
 
 #include "platform/ui/TaxIdCheck.h"
@@ -14,8 +15,11 @@
 //  - Alphanumeric CNPJ 12.ABC.345/01DE-35: the Receita Federal's example, worked
 //    in dev.to/valdeirpsr, "CNPJ Alfanumérico: implemente a validação do novo
 //    CNPJ em seu projeto" (letters count as their code minus 48, A = 17).
-class TestTaxIdCheck : public QObject {
+class TestTaxIdCheck : public ScreenTest {
     Q_OBJECT
+public:
+    TestTaxIdCheck() : ScreenTest(WithoutDatabase) {}
+
 private slots:
     void cpf_data();
     void cpf();

@@ -7,33 +7,22 @@
 #include <QPushButton>
 #include <QQueue>
 
-#include <optional>
-
 namespace ui {
 
 namespace {
 
 struct State {
-    std::optional<bool> testMode;
+    bool testMode = false;
     QQueue<Answer> answers;
     QQueue<InputAnswer> inputs;
     QList<ShownMessage> shown;
+    MessageService::UnansweredHandler unanswered;
 };
 
 State &state()
 {
     static State s;
     return s;
-}
-
-// On the offscreen platform nobody can answer a dialog, so test mode is the
-// default there.
-bool inTestMode()
-{
-    State &s = state();
-    if (!s.testMode)
-        return qGuiApp && QGuiApplication::platformName() == QLatin1String("offscreen");
-    return *s.testMode;
 }
 
 QList<Answer> offered(MessageButtons buttons)
@@ -91,12 +80,12 @@ Answer queuedAnswer(const QString &text, MessageButtons buttons)
     if (buttons == MessageButtons::Ok)
         return Answer::Ok;
     if (s.answers.isEmpty()) {
-        qWarning("MessageService: no answer queued for the question \"%s\"", qUtf8Printable(text));
+        MessageService::reportUnanswered(QStringLiteral("MessageService: no answer queued for the question \"%1\"").arg(text));
         return escapeAnswer(buttons);
     }
     const Answer answer = s.answers.dequeue();
     if (!allowed.contains(answer)) {
-        qWarning("MessageService: the queued answer is not offered by \"%s\"", qUtf8Printable(text));
+        MessageService::reportUnanswered(QStringLiteral("MessageService: the queued answer is not offered by \"%1\"").arg(text));
         return escapeAnswer(buttons);
     }
     return answer;
@@ -122,8 +111,9 @@ Answer runDialog(const QString &caption, const QString &text, MessageKind kind,
 Answer show(ShownMessage::Style style, const QString &caption, const QString &text,
             MessageKind kind, MessageButtons buttons, QWidget *parent)
 {
-    const Answer answer = inTestMode() ? queuedAnswer(text, buttons)
-                                           : runDialog(caption, text, kind, buttons, parent);
+    if (!state().testMode)
+        return runDialog(caption, text, kind, buttons, parent);
+    const Answer answer = queuedAnswer(text, buttons);
     ShownMessage m;
     m.style = style;
     m.kind = kind;
@@ -155,12 +145,7 @@ InputAnswer MessageService::inputQuery(const QString &caption, const QString &pr
 {
     State &s = state();
     InputAnswer result{false, value};
-    if (inTestMode()) {
-        if (s.inputs.isEmpty())
-            qWarning("MessageService: no input queued for \"%s\"", qUtf8Printable(prompt));
-        else
-            result = s.inputs.dequeue();
-    } else {
+    if (!s.testMode) {
         QInputDialog dialog(ownerFor(parent));
         dialog.setWindowTitle(caption);
         dialog.setLabelText(prompt);
@@ -169,7 +154,12 @@ InputAnswer MessageService::inputQuery(const QString &caption, const QString &pr
         dialog.setCancelButtonText(buttonText(Answer::Cancel));
         if (dialog.exec() == QDialog::Accepted)
             result = {true, dialog.textValue()};
+        return result;
     }
+    if (s.inputs.isEmpty())
+        reportUnanswered(QStringLiteral("MessageService: no input queued for \"%1\"").arg(prompt));
+    else
+        result = s.inputs.dequeue();
     if (!result.accepted)
         result.text = value;
     ShownMessage m;
@@ -222,18 +212,16 @@ void MessageService::setTestMode(bool on)
 
 bool MessageService::testMode()
 {
-    return inTestMode();
+    return state().testMode;
 }
 
 void MessageService::queueAnswer(Answer answer)
 {
-    state().testMode = true;
     state().answers.enqueue(answer);
 }
 
 void MessageService::queueInput(bool accepted, const QString &text)
 {
-    state().testMode = true;
     state().inputs.enqueue({accepted, text});
 }
 
@@ -263,6 +251,21 @@ void MessageService::clear()
     s.answers.clear();
     s.inputs.clear();
     s.shown.clear();
+}
+
+void MessageService::setUnansweredHandler(UnansweredHandler handler)
+{
+    state().unanswered = std::move(handler);
+}
+
+void MessageService::reportUnanswered(const QString &problem)
+{
+    // A copy: the handler may install another one while it runs.
+    const UnansweredHandler handler = state().unanswered;
+    if (handler)
+        handler(problem);
+    else
+        qWarning("%s", qUtf8Printable(problem));
 }
 
 } // namespace ui

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // The one way screens talk to the user in a dialog: the message dialog with a
@@ -10,9 +12,9 @@ class QWidget;
 // box. Captions and button texts follow the active language.
 //
 // In test mode no dialog opens, questions take the queued answers in order,
-// and every message is recorded for the test to read. Test mode is on when set,
-// when an answer is queued, and by default on the offscreen platform (where
-// nobody could answer).
+// and every message is recorded for the test to read. Only a test turns test
+// mode on (setTestMode); on any platform, offscreen too, the service otherwise
+// opens the real dialogs.
 namespace ui {
 
 enum class MessageKind { Information, Warning, Error, Confirmation };
@@ -68,19 +70,29 @@ public:
     // --- Tests ---
     static void setTestMode(bool on);
     static bool testMode();
-    // Next answer to a question (Yes/No or Yes/No/Cancel); turns test mode on.
-    // Messages with the OK button alone take no queued answer.
+    // Next answer to a question (Yes/No or Yes/No/Cancel), taken in test mode
+    // only. Messages with the OK button alone take no queued answer.
     static void queueAnswer(Answer answer);
-    // Next answer to an input box; turns test mode on.
+    // Next answer to an input box, taken in test mode only.
     static void queueInput(bool accepted, const QString &text = QString());
     static qsizetype pendingAnswers();
     static qsizetype pendingInputs();
-    // Every message shown since the last clear(), oldest first.
+    // Every message shown in test mode since the last clear(), oldest first.
     static QList<ShownMessage> shown();
     // The latest message; a default ShownMessage when none.
     static ShownMessage last();
     // Forgets the shown messages and the unused queued answers.
     static void clear();
+
+    // Told, in test mode, of a question the queue cannot answer (none queued,
+    // or one the question does not offer) and of an input box with no queued
+    // input; the question is then closed as with Esc. The platform cannot fail
+    // a test by itself, so a test installs a handler that does; without one
+    // the problem is logged as a warning.
+    using UnansweredHandler = std::function<void(const QString &problem)>;
+    static void setUnansweredHandler(UnansweredHandler handler);
+    // Hands a problem to that handler (the modal driver's timeout goes here too).
+    static void reportUnanswered(const QString &problem);
 };
 
 } // namespace ui

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace ui {
 
+class ModalWatcher;
+
 // Lets a test drive a modal screen: the action runs on the next modal widget
 // that opens after the driver is armed (one that was open already does not
 // count until it closes and opens again). The action clicks and types inside
@@ -22,6 +24,11 @@ namespace ui {
 //
 // Drivers armed one after the other take the modals in opening order, so a
 // test can arm a second driver for a modal that the first one's action opens.
+//
+// Nothing polls: the driver notices the modal being shown and runs the action
+// on the first turn of the modal's own event loop. When no modal opens in
+// time, the driver gives up and reports it through the message service's
+// unanswered handler, which fails the running test.
 class ModalDriver : public QObject {
     Q_OBJECT
 public:
@@ -41,16 +48,21 @@ signals:
     void finished(bool ran);
 
 private:
-    void poll();
+    friend class ModalWatcher;
+
+    bool counts(QWidget *modal) const;
+    void forget(QWidget *closed);
+    void take(QWidget *modal);
+    void giveUp();
     void finish(bool ran);
 
     Action m_action;
-    QTimer *m_timer;
+    QTimer *m_timeout;
+    int m_timeoutMs;
     QList<QPointer<QWidget>> m_openAtArming;
     QPointer<QWidget> m_modal;
     bool m_ran = false;
     bool m_armed = true;
-    qint64 m_deadline;
 };
 
 } // namespace ui
