@@ -11,6 +11,18 @@
         <source>Atenção! Esta categoria está desativada!</source>
         <translation>¡Atención! ¡Esta categoría está desactivada!</translation>
     </message>
+    <message>
+        <source>A pasta temporária %1 pertence a outro usuário.</source>
+        <translation>La carpeta temporal %1 pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar as preferências em %1: %2</source>
+        <translation>No fue posible grabar las preferencias en %1: %2</translation>
+    </message>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>¡La secuencia %1 no existe!</translation>
+    </message>
 </context>
 <context>
     <name>ErrorGuard</name>
@@ -84,17 +96,155 @@
     </message>
 </context>
 <context>
+    <name>core::Decimal</name>
+    <message>
+        <source>Valor numérico fora do limite permitido (até 38 dígitos, menor que 1E+126).</source>
+        <translation>Valor numérico fuera del límite permitido (hasta 38 dígitos, menor que 1E+126).</translation>
+    </message>
+    <message>
+        <source>Divisão por zero.</source>
+        <translation>División por cero.</translation>
+    </message>
+</context>
+<context>
+    <name>db::Database</name>
+    <message>
+        <source>A conexão %2 do banco de dados %1 não está aberta.</source>
+        <translation>La conexión %2 de la base de datos %1 no está abierta.</translation>
+    </message>
+    <message>
+        <source>A conexão %2 do banco de dados %1 não existe.</source>
+        <translation>La conexión %2 de la base de datos %1 no existe.</translation>
+    </message>
+    <message>
+        <source>A conexão %2 do banco de dados %1 não é uma conexão PostgreSQL.</source>
+        <translation>La conexión %2 de la base de datos %1 no es una conexión PostgreSQL.</translation>
+    </message>
+    <message>
+        <source>A transação do banco de dados %1 falhou e foi desfeita: nada foi gravado.</source>
+        <translation>La transacción de la base de datos %1 falló y fue deshecha: no se grabó nada.</translation>
+    </message>
+    <message>
+        <source>Já existe uma transação ativa no banco de dados %1.</source>
+        <translation>Ya hay una transacción activa en la base de datos %1.</translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 não existe.</source>
+        <translation>La base de datos %1 no existe.</translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 não tem conexão.</source>
+        <translation>La base de datos %1 no tiene conexión.</translation>
+    </message>
+    <message>
+        <source>Os parâmetros do banco de dados %1 não podem mudar enquanto ele está conectado.</source>
+        <translation>Los parámetros de la base de datos %1 no pueden cambiar mientras está conectada.</translation>
+    </message>
+</context>
+<context>
+    <name>db::Field</name>
+    <message>
+        <source>&apos;%1&apos; não é um número válido para o campo &apos;%2&apos;.</source>
+        <translation>&apos;%1&apos; no es un número válido para el campo &apos;%2&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>db::Params</name>
+    <message>
+        <source>%1: parâmetro &apos;%2&apos; não encontrado.</source>
+        <translation>%1: parámetro &apos;%2&apos; no encontrado.</translation>
+    </message>
+    <message>
+        <source>O valor &apos;%1&apos; do parâmetro &apos;%2&apos; não é um número.</source>
+        <translation>El valor &apos;%1&apos; del parámetro &apos;%2&apos; no es un número.</translation>
+    </message>
+</context>
+<context>
+    <name>db::Query</name>
+    <message>
+        <source>%1: a consulta não está aberta.</source>
+        <translation>%1: la consulta no está abierta.</translation>
+    </message>
+    <message>
+        <source>%1: a consulta não está em edição ou inclusão (campo &apos;%2&apos;).</source>
+        <translation>%1: la consulta no está en edición o inclusión (campo &apos;%2&apos;).</translation>
+    </message>
+    <message>
+        <source>%1: o banco de dados %2 não existe.</source>
+        <translation>%1: la base de datos %2 no existe.</translation>
+    </message>
+    <message>
+        <source>%1: o comando não devolve registros para abrir.</source>
+        <translation>%1: el comando no devuelve registros para abrir.</translation>
+    </message>
+    <message>
+        <source>%1: campo &apos;%2&apos; não encontrado.</source>
+        <translation>%1: campo &apos;%2&apos; no encontrado.</translation>
+    </message>
+    <message>
+        <source>%1: o campo calculado &apos;%2&apos; deve ser declarado antes de abrir a consulta.</source>
+        <translation>%1: el campo calculado &apos;%2&apos; debe declararse antes de abrir la consulta.</translation>
+    </message>
+    <message>
+        <source>%1: a localização precisa de um valor por campo.</source>
+        <translation>%1: la búsqueda necesita un valor por campo.</translation>
+    </message>
+    <message>
+        <source>%1: não é possível alterar uma consulta somente leitura.</source>
+        <translation>%1: no es posible modificar una consulta de solo lectura.</translation>
+    </message>
+    <message>
+        <source>%1: não é possível excluir de uma consulta vazia.</source>
+        <translation>%1: no es posible eliminar de una consulta vacía.</translation>
+    </message>
+    <message>
+        <source>%1: não há comandos de atualização para gravar as alterações.</source>
+        <translation>%1: no hay comandos de actualización para grabar los cambios.</translation>
+    </message>
+    <message>
+        <source>%1: o campo &apos;%2&apos; não pode ser alterado durante o cálculo.</source>
+        <translation>%1: el campo &apos;%2&apos; no puede modificarse durante el cálculo.</translation>
+    </message>
+</context>
+<context>
+    <name>db::SqlIdentifier</name>
+    <message>
+        <source>Nome de tabela inválido: %1</source>
+        <translation>Nombre de tabla no válido: %1</translation>
+    </message>
+    <message>
+        <source>Lista de colunas inválida: %1</source>
+        <translation>Lista de columnas no válida: %1</translation>
+    </message>
+    <message>
+        <source>Nome de coluna inválido: %1</source>
+        <translation>Nombre de columna no válido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>db::StoredProc</name>
+    <message>
+        <source>&apos;%1&apos; não é um nome de rotina.</source>
+        <translation>&apos;%1&apos; no es un nombre de rutina.</translation>
+    </message>
+    <message>
+        <source>Nenhuma rotina informada.</source>
+        <translation>No se informó ninguna rutina.</translation>
+    </message>
+    <message>
+        <source>%1: o banco de dados %2 não existe.</source>
+        <translation>%1: la base de datos %2 no existe.</translation>
+    </message>
+</context>
+<context>
     <name>db::UpdateSql</name>
     <message>
         <source>Falha na atualização: o registro foi alterado ou excluído por outro usuário.</source>
         <translation>Fallo en la actualización: el registro fue modificado o eliminado por otro usuario.</translation>
     </message>
-</context>
-<context>
-    <name>freightcard::FreightCardSettings</name>
     <message>
-        <source>O tempo limite do %1 (&quot;%2&quot;) não é um número inteiro de segundos maior que zero. Corrija %3.</source>
-        <translation>El tiempo de espera del %1 (&quot;%2&quot;) no es un número entero de segundos mayor que cero. Corrija %3.</translation>
+        <source>%1: o parâmetro &apos;%2&apos; não tem o campo &apos;%3&apos; em %4.</source>
+        <translation>%1: el parámetro &apos;%2&apos; no tiene el campo &apos;%3&apos; en %4.</translation>
     </message>
 </context>
 <context>
@@ -145,17 +295,32 @@
         <source>O endereço da descrição (WSDL)</source>
         <translation>La dirección de la descripción (WSDL)</translation>
     </message>
+    <message>
+        <source>O namespace do %1 (&quot;%2&quot;) não é um URI válido. Corrija %3.</source>
+        <translation>El espacio de nombres (namespace) del %1 (&quot;%2&quot;) no es un URI válido. Corrija %3.</translation>
+    </message>
+    <message>
+        <source>A descrição do %1 em %2 traz um namespace que não é um URI válido.</source>
+        <translation>La descripción del %1 en %2 trae un espacio de nombres (namespace) que no es un URI válido.</translation>
+    </message>
+    <message>
+        <source>A descrição do %1 em %2 indica um endereço que não será usado. %3</source>
+        <translation>La descripción del %1 en %2 indica una dirección que no se usará. %3</translation>
+    </message>
 </context>
 <context>
-    <name>net::SoapChannel</name>
+    <name>net::ChannelSettings</name>
     <message>
-        <source>1 segundo</source>
-        <translation>1 segundo</translation>
+        <source>O tempo limite do %1 (&quot;%2&quot;) não é um número inteiro de segundos de 1 a %3. Corrija %4.</source>
+        <translation>El tiempo de espera del %1 (&quot;%2&quot;) no es un número entero de segundos de 1 a %3. Corrija %4.</translation>
     </message>
     <message>
-        <source>%1 segundos</source>
-        <translation>%1 segundos</translation>
+        <source>O tamanho máximo da resposta do %1 (&quot;%2&quot;) não é um número inteiro de KB de 1 a %3. Corrija %4.</source>
+        <translation>El tamaño máximo de la respuesta del %1 (&quot;%2&quot;) no es un número entero de KB de 1 a %3. Corrija %4.</translation>
     </message>
+</context>
+<context>
+    <name>net::Endpoint</name>
     <message>
         <source>O endereço do %1 não está configurado ou não é válido.</source>
         <translation>La dirección del %1 no está configurada o no es válida.</translation>
@@ -169,28 +334,23 @@
         <translation>La dirección del %1 no puede contener usuario ni contraseña: use la configuración propia para ello.</translation>
     </message>
     <message>
-        <source>As credenciais do %1 só são enviadas por https; o endereço configurado é %2.</source>
-        <translation>Las credenciales del %1 solo se envían por https; la dirección configurada es %2.</translation>
+        <source>O endereço do %1 (%2) precisa usar https: só um endereço desta máquina pode usar http.</source>
+        <translation>La dirección del %1 (%2) debe usar https: solo una dirección de esta máquina puede usar http.</translation>
+    </message>
+</context>
+<context>
+    <name>net::HttpChannel</name>
+    <message>
+        <source>1 segundo</source>
+        <translation>1 segundo</translation>
     </message>
     <message>
-        <source>Não foi possível ler as autoridades certificadoras do %1 em %2.</source>
-        <translation>No se pudieron leer las autoridades de certificación del %1 en %2.</translation>
-    </message>
-    <message>
-        <source>Não foi possível ler o certificado do %1 em %2.</source>
-        <translation>No se pudo leer el certificado del %1 en %2.</translation>
-    </message>
-    <message>
-        <source>Não foi possível ler a chave privada do certificado do %1 em %2.</source>
-        <translation>No se pudo leer la clave privada del certificado del %1 en %2.</translation>
+        <source>%1 segundos</source>
+        <translation>%1 segundos</translation>
     </message>
     <message>
         <source>O %1 não respondeu em %2 (%3).</source>
         <translation>El %1 no respondió en %2 (%3).</translation>
-    </message>
-    <message>
-        <source>A resposta do %1 é grande demais.</source>
-        <translation>La respuesta del %1 es demasiado grande.</translation>
     </message>
     <message>
         <source>Não foi possível conectar ao %1 em %2: a conexão foi recusada.</source>
@@ -201,24 +361,59 @@
         <translation>No se pudo conectar al %1: no se encontró el servidor de %2.</translation>
     </message>
     <message>
-        <source>O %1 em %2 fechou a conexão sem responder.</source>
-        <translation>El %1 en %2 cerró la conexión sin responder.</translation>
-    </message>
-    <message>
-        <source>Não foi possível estabelecer uma conexão segura com o %1 em %2: o certificado do servidor não foi aceito (%3).</source>
-        <translation>No se pudo establecer una conexión segura con el %1 en %2: el certificado del servidor no fue aceptado (%3).</translation>
-    </message>
-    <message>
         <source>Falha na comunicação com o %1 em %2: %3</source>
         <translation>Falla en la comunicación con el %1 en %2: %3</translation>
     </message>
     <message>
-        <source>O %1 respondeu com o erro HTTP %2.</source>
-        <translation>El %1 respondió con el error HTTP %2.</translation>
+        <source>O %1 em %2 fechou a conexão sem responder.</source>
+        <translation>El %1 en %2 cerró la conexión sin responder.</translation>
     </message>
     <message>
         <source>O %1 respondeu com o erro HTTP %2 ao ler %3.</source>
         <translation>El %1 respondió con el error HTTP %2 al leer %3.</translation>
+    </message>
+    <message>
+        <source>O método do pedido ao %1 não é válido.</source>
+        <translation>El método de la solicitud al %1 no es válido.</translation>
+    </message>
+    <message>
+        <source>O cabeçalho &quot;%1&quot; do pedido ao %2 não é válido.</source>
+        <translation>El encabezado &quot;%1&quot; de la solicitud al %2 no es válido.</translation>
+    </message>
+    <message>
+        <source>Os cabeçalhos da resposta do %1 em %2 passam de %3 KB.</source>
+        <translation>Los encabezados de la respuesta del %1 en %2 superan los %3 KB.</translation>
+    </message>
+    <message>
+        <source>A resposta do %1 passa do tamanho máximo de %2 KB.</source>
+        <translation>La respuesta del %1 supera el tamaño máximo de %2 KB.</translation>
+    </message>
+    <message>
+        <source>A resposta do %1 em %2 não é uma resposta HTTP válida.</source>
+        <translation>La respuesta del %1 en %2 no es una respuesta HTTP válida.</translation>
+    </message>
+    <message>
+        <source>A resposta do %1 em %2 veio compactada (%3), o que não foi pedido.</source>
+        <translation>La respuesta del %1 en %2 llegó comprimida (%3), lo que no se pidió.</translation>
+    </message>
+    <message>
+        <source>A resposta do %1 em %2 chegou incompleta: a conexão foi fechada antes do fim.</source>
+        <translation>La respuesta del %1 en %2 llegó incompleta: la conexión se cerró antes del final.</translation>
+    </message>
+    <message>
+        <source>nenhum destino</source>
+        <translation>ningún destino</translation>
+    </message>
+    <message>
+        <source>O %1 em %2 redirecionou o pedido (HTTP %3) para %4. Redirecionamentos não são seguidos: configure o endereço final do serviço.</source>
+        <translation>El %1 en %2 redirigió la solicitud (HTTP %3) a %4. Las redirecciones no se siguen: configure la dirección final del servicio.</translation>
+    </message>
+</context>
+<context>
+    <name>net::SoapChannel</name>
+    <message>
+        <source>O %1 respondeu com o erro HTTP %2.</source>
+        <translation>El %1 respondió con el error HTTP %2.</translation>
     </message>
 </context>
 <context>
@@ -238,6 +433,45 @@
     <message>
         <source>A resposta do %1 veio sem conteúdo.</source>
         <translation>La respuesta del %1 llegó sin contenido.</translation>
+    </message>
+    <message>
+        <source>O namespace do %1 (&quot;%2&quot;) não é um URI válido.</source>
+        <translation>El espacio de nombres (namespace) del %1 (&quot;%2&quot;) no es un URI válido.</translation>
+    </message>
+</context>
+<context>
+    <name>net::Tls</name>
+    <message>
+        <source>Não foi possível ler as autoridades certificadoras do %1 em %2.</source>
+        <translation>No se pudieron leer las autoridades de certificación del %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o certificado do %1 em %2.</source>
+        <translation>No se pudo leer el certificado del %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler a chave privada do certificado do %1 em %2.</source>
+        <translation>No se pudo leer la clave privada del certificado del %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Não foi possível estabelecer uma conexão segura com o %1 em %2: o certificado do servidor não foi aceito (%3).</source>
+        <translation>No se pudo establecer una conexión segura con el %1 en %2: el certificado del servidor no fue aceptado (%3).</translation>
+    </message>
+    <message>
+        <source>Não foi possível estabelecer uma conexão segura com o %1 em %2: o servidor não aceita as versões do protocolo TLS que este sistema usa (%3).</source>
+        <translation>No se pudo establecer una conexión segura con el %1 en %2: el servidor no acepta las versiones del protocolo TLS que usa este sistema (%3).</translation>
+    </message>
+    <message>
+        <source>Não foi possível estabelecer uma conexão segura com o %1 em %2: o servidor não respondeu com TLS; confira se o endereço deve mesmo ser https (%3).</source>
+        <translation>No se pudo establecer una conexión segura con el %1 en %2: el servidor no respondió con TLS; verifique si la dirección realmente debe ser https (%3).</translation>
+    </message>
+    <message>
+        <source>Não foi possível estabelecer uma conexão segura com o %1 em %2: o servidor recusou o certificado deste cliente ou exige um (%3).</source>
+        <translation>No se pudo establecer una conexión segura con el %1 en %2: el servidor rechazó el certificado de este cliente o exige uno (%3).</translation>
+    </message>
+    <message>
+        <source>Não foi possível estabelecer uma conexão segura com o %1 em %2: a negociação TLS falhou (%3).</source>
+        <translation>No se pudo establecer una conexión segura con el %1 en %2: la negociación TLS falló (%3).</translation>
     </message>
 </context>
 <context>
@@ -261,6 +495,41 @@
     <message>
         <source>documento vazio</source>
         <translation>documento vacío</translation>
+    </message>
+    <message>
+        <source>A resposta do %1 não pôde ser lida dentro do tempo limite.</source>
+        <translation>La respuesta del %1 no pudo leerse dentro del tiempo de espera.</translation>
+    </message>
+    <message>
+        <source>elementos demais</source>
+        <translation>demasiados elementos</translation>
+    </message>
+    <message>
+        <source>atributos demais em um elemento</source>
+        <translation>demasiados atributos en un elemento</translation>
+    </message>
+    <message>
+        <source>atributos demais</source>
+        <translation>demasiados atributos</translation>
+    </message>
+    <message>
+        <source>codificação não aceita; use UTF-8</source>
+        <translation>codificación no aceptada; use UTF-8</translation>
+    </message>
+    <message>
+        <source>nome de elemento longo demais</source>
+        <translation>nombre de elemento demasiado largo</translation>
+    </message>
+    <message>
+        <source>marca longa demais</source>
+        <translation>etiqueta demasiado larga</translation>
+    </message>
+</context>
+<context>
+    <name>ui::DataGrid</name>
+    <message>
+        <source>&lt;Sem dados para exibir&gt;</source>
+        <translation>&lt;Sin datos para mostrar&gt;</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,9 @@
 // The company's name, logo and activity branch.
 #include "common/Comum.h"
 
+#include "platform/db/Database.h"
 #include "platform/db/TempQuery.h"
+#include "platform/db/Transaction.h"
 
 QString RazaoSocialEmpresa(double empresa)
 {
@@ -16,13 +18,16 @@ QString RazaoSocialEmpresa(double empresa)
 QImage LogotipoEmpresa()
 {
     try {
+        db::RecoverableWork work(db::Data_Base());
         db::TempQuery q(QStringLiteral("SELECT LOGOTIPO FROM KAVRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = pkg_kavra.get_empresa()"));
         q.open();
+        work.done();
         if (q.isEmpty() || q.fieldByName(QStringLiteral("LOGOTIPO")).isNull())
             return QImage();
         return QImage::fromData(q.fieldByName(QStringLiteral("LOGOTIPO")).asBlob());
-    } catch (...) {
+    } catch (const std::exception &e) {
         // A report without a logo is better than no report.
+        qWarning("LogotipoEmpresa: %s", e.what());
         return QImage();
     }
 }

@@ -2,8 +2,10 @@
 #include "common/Comum.h"
 
 #include "platform/core/Error.h"
+#include "platform/db/Database.h"
 #include "platform/db/SqlIdentifier.h"
 #include "platform/db/TempQuery.h"
+#include "platform/db/Transaction.h"
 
 #include <QCoreApplication>
 
@@ -75,8 +77,9 @@ double ProximoSequencial(const QString &sequencia)
         // transaction; it is a missing sequence like any other.
         if (!db::isQualifiedName(name))
             throw core::Error(QString());
-        // Looked up first, so that a missing sequence does not spoil the
-        // caller's transaction.
+        // Looked up first, so that a missing sequence sends no failing
+        // statement; anything else that fails is undone to here.
+        db::RecoverableWork work(db::Data_Base());
         db::TempQuery q(QStringLiteral(
             "SELECT CASE WHEN c.relkind <> 'S' THEN NULL WHEN has_sequence_privilege(c.oid, 'USAGE') THEN nextval(c.oid) END "
             "SEQUENCIAL FROM pg_class c WHERE c.oid = to_regclass(:seq)"));
@@ -84,7 +87,9 @@ double ProximoSequencial(const QString &sequencia)
         q.open();
         if (q.isEmpty() || q.fieldByName(QStringLiteral("SEQUENCIAL")).isNull())
             throw core::Error(QString());
-        return q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
+        const double next = q.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
+        work.done();
+        return next;
     } catch (const core::Error &) {
         throw core::Error(QCoreApplication::translate("Comum", "Sequence %1 não existe!").arg(name));
     }

@@ -5,6 +5,7 @@
 #include "platform/db/TempQuery.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +45,7 @@ QString PastaTemporaria()
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QFileInfo info(folder);
     if (!info.isDir() || info.ownerId() != getuid() || (info.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::WriteGroup)))
-        throw core::Error(QStringLiteral("The temporary folder %1 belongs to another user").arg(folder));
+        throw core::Error(QCoreApplication::translate("Comum", "A pasta temporária %1 pertence a outro usuário.").arg(folder));
     return folder + QLatin1Char('/');
 }
 
@@ -85,9 +86,11 @@ void CarregaPreferencias(const QString &formulario, QWidget *grupo)
     fileName.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
     fileName.replace(QRegularExpression(QStringLiteral("^\\.+")), QStringLiteral("_"));
     const QString path = PastaTemporaria() + fileName + QStringLiteral(".INI");
+    // A file that cannot be written would leave an older one to be read: stop.
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(text);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() || !file.flush())
+        throw core::Error(QCoreApplication::translate("Comum", "Não foi possível gravar as preferências em %1: %2")
+                              .arg(path, file.errorString()));
     file.close();
 
     QSettings ini(path, QSettings::IniFormat);

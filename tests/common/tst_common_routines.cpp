@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -322,6 +324,15 @@ private slots:
         QVERIFY(QFile::exists(PastaTemporaria() + QStringLiteral("__outra_F_X.INI")));
         // In the test's own temporary folder, which goes with the process.
         QVERIFY(PastaTemporaria().startsWith(tempFolder() + QLatin1Char('/')));
+
+        // A file that cannot be written stops the load: an older one is not read instead.
+        const QString stale = PastaTemporaria() + QStringLiteral("F_Entidade2.INI");
+        QVERIFY(QFile::remove(stale));
+        QVERIFY(QDir().mkdir(stale));
+        const ScopeExit removeStale([stale] { QDir().rmdir(stale); });
+        ativos->setChecked(true);
+        QVERIFY_THROWS_EXCEPTION(core::Error, CarregaPreferencias(QStringLiteral("F_Entidade2"), &group));
+        QVERIFY(ativos->isChecked());
     }
 
     void validaInscricaoEstadual()

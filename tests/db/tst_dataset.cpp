@@ -1,12 +1,15 @@
 // The dataset layer on the real server: queries, cached updates written back
 // by update statements inside transactions, stored routines, the grid model.
+#include "ScreenTest.h"
 #include "TestDatabase.h"
+#include "TestItems.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/db/Query.h"
 #include "platform/db/StoredProc.h"
 #include "platform/db/TempQuery.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/UpdateSql.h"
 
 #include <QApplication>
@@ -21,58 +24,26 @@ using namespace db;
 using core::Abort;
 using core::Error;
 
-class DatasetTest : public QObject {
+class DatasetTest : public ScreenTest {
     Q_OBJECT
 
-    std::unique_ptr<TestDatabase> m_db;
-    std::unique_ptr<Database> m_dataBase;
+    using Items = TestItems;
 
-    // A cached query over the test table with its update statements.
-    struct Items {
-        Query query;
-        UpdateSql update;
-        Items()
-        {
-            query.setObjectName(QStringLiteral("Q_Item"));
-            query.setSql(QStringLiteral("select id, nome, valor, data, foto from kavra.teste_item order by id"));
-            query.setCachedUpdates(true);
-            query.setUpdateObject(&update);
-            update.setInsertSql(QStringLiteral(
-                "insert into kavra.teste_item (id, nome, valor, data, foto) values (:id, :nome, :valor, :data, :foto)"));
-            update.setModifySql(QStringLiteral(
-                "update kavra.teste_item set id = :id, nome = :nome, valor = :valor, data = :data, foto = :foto where id = :OLD_id"));
-            update.setDeleteSql(QStringLiteral("delete from kavra.teste_item where id = :OLD_id"));
-        }
-    };
-
-    QVariant scalar(const QString &sql) { return m_db->valueAdmin(sql); }
+    QVariant scalar(const QString &sql) { return database().valueAdmin(sql); }
 
     // What a save does: apply the cache inside a transaction and commit.
     void applyInTransaction(Query &q)
     {
-        m_dataBase->startTransaction();
+        Transaction transaction(dataBase());
         q.applyUpdates();
-        m_dataBase->commit();
+        transaction.commit();
     }
 
 private slots:
     void init()
     {
-        m_db = std::make_unique<TestDatabase>();
-        m_db->execAdmin(QStringLiteral(
-            "create table kavra.teste_item (id numeric(6) primary key, nome varchar(40) constraint teste_item_nome_uk unique,"
-            " valor numeric(12,2), data timestamp, foto bytea);"
-            "insert into kavra.teste_item values (1, 'Adubo', 10.5, '2025-01-31 10:20:30', null),"
-            " (2, 'Semente', 2000, null, null), (3, 'Calcário', null, null, null);"
-            "grant all on kavra.teste_item to kavra_user"));
-        m_db->connect();
-        m_dataBase = std::make_unique<Database>(dataBaseAlias());
-        m_dataBase->adoptHandle(QStringLiteral("kavra_host"));
-    }
-    void cleanup()
-    {
-        m_dataBase.reset();
-        m_db.reset();
+        ScreenTest::init();
+        createTestItems(database());
     }
 
     void repeatedParameterNameTakesOneValue()
@@ -107,6 +78,36 @@ private slots:
                  QDateTime(QDate(2025, 1, 31), QTime(10, 20, 30)));
         QCOMPARE(items.query.fieldByName(QStringLiteral("id")).asInteger(), 1);
         QVERIFY(items.query.fieldByName(QStringLiteral("foto")).isNull());
+    }
+
+    void dateTimesAreReadAsTheServerWritesThem_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QDateTime>("expected");
+        const QDate day(2025, 1, 31);
+        QTest::newRow("timestamp") << QStringLiteral("timestamp '2025-01-31 10:20:30'") << QDateTime(day, QTime(10, 20, 30));
+        QTest::newRow("fraction") << QStringLiteral("timestamp '2025-01-31 10:20:30.123456'")
+                                  << QDateTime(day, QTime(10, 20, 30, 123));
+        QTest::newRow("short fraction") << QStringLiteral("timestamp '2025-01-31 10:20:30.5'") << QDateTime(day, QTime(10, 20, 30, 500));
+        QTest::newRow("with zone") << QStringLiteral("timestamptz '2025-01-31 10:20:30.25-03'")
+                                   << QDateTime(day, QTime(13, 20, 30, 250), Qt::UTC);
+        QTest::newRow("zone with minutes") << QStringLiteral("timestamptz '2025-01-31 10:20:30+05:30'")
+                                           << QDateTime(day, QTime(4, 50, 30), Qt::UTC);
+        QTest::newRow("date") << QStringLiteral("date '2025-02-28'") << QDateTime(QDate(2025, 2, 28), QTime(0, 0));
+        QTest::newRow("infinity") << QStringLiteral("timestamp 'infinity'") << QDateTime();
+    }
+    void dateTimesAreReadAsTheServerWritesThem()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QDateTime, expected);
+        // A session in another zone than ours writes zoned values in its own.
+        TempQuery(QStringLiteral("set time zone 'Asia/Tokyo'")).execSql();
+        TempQuery q(QStringLiteral("select ") + expression + QStringLiteral(" v from dual"));
+        q.open();
+        const QDateTime read = q.fieldByName(QStringLiteral("v")).asDateTime();
+        QCOMPARE(read.isValid(), expected.isValid());
+        if (expected.isValid())
+            QCOMPARE(read.toMSecsSinceEpoch(), expected.toMSecsSinceEpoch());
     }
 
     void missingFieldAndParameterAreNamed()
@@ -182,13 +183,13 @@ private slots:
         QVERIFY(q.updatesPending());
         QCOMPARE(scalar(QStringLiteral("select count(*) from kavra.teste_item")).toInt(), 3);
 
-        m_dataBase->startTransaction();
-        QVERIFY(m_dataBase->inTransaction());
+        dataBase().startTransaction();
+        QVERIFY(dataBase().inTransaction());
         q.applyUpdates();
-        m_dataBase->commit();
+        dataBase().commit();
         q.commitUpdates();
         QVERIFY(!q.updatesPending());
-        QVERIFY(!m_dataBase->inTransaction());
+        QVERIFY(!dataBase().inTransaction());
 
         QCOMPARE(scalar(QStringLiteral("select string_agg(id || ':' || nome || ':' || coalesce(valor::text, '-'), ',' order by id) from kavra.teste_item")).toString(),
                  QStringLiteral("1:Adubo:11.25,2:Semente:2000.00,4:Herbicida:-"));
@@ -208,17 +209,17 @@ private slots:
         q.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Semente")); // duplicate name
         q.post();
 
-        m_dataBase->startTransaction();
+        dataBase().startTransaction();
         try {
             q.applyUpdates();
             QFAIL("no error");
         } catch (const DatabaseError &e) {
-            m_dataBase->rollback();
+            dataBase().rollback();
             QCOMPARE(e.sqlState(), QStringLiteral("23505"));
             QCOMPARE(e.constraintName(), QStringLiteral("teste_item_nome_uk"));
             QVERIFY(e.message().contains(QStringLiteral("teste_item_nome_uk")));
         }
-        QVERIFY(!m_dataBase->inTransaction());
+        QVERIFY(!dataBase().inTransaction());
         QVERIFY(q.updatesPending());
         QCOMPARE(q.recordCount(), 5);
         QCOMPARE(scalar(QStringLiteral("select count(*) from kavra.teste_item")).toInt(), 3);
@@ -248,9 +249,9 @@ private slots:
             seenKind = kind;
             return UpdateAction::Abort;
         };
-        m_dataBase->startTransaction();
+        dataBase().startTransaction();
         QVERIFY_THROWS_EXCEPTION(Abort, q.applyUpdates());
-        m_dataBase->rollback();
+        dataBase().rollback();
         QCOMPARE(seen, QStringLiteral("teste_item_pkey"));
         QCOMPARE(seenKind, UpdateKind::Insert);
     }
@@ -447,7 +448,7 @@ private slots:
             q.applyUpdates();
             QFAIL("no error");
         } catch (const Error &e) {
-            QVERIFY(e.message().contains(QStringLiteral("no update object")));
+            QVERIFY(e.message().contains(QStringLiteral("não há comandos de atualização")));
         }
         UpdateSql wrong;
         wrong.setModifySql(QStringLiteral("update kavra.teste_item set nome = :NOME_ERRADO where id = :OLD_id"));
@@ -476,13 +477,13 @@ private slots:
 
     void aCommitAfterAFailedStatementIsAnError()
     {
-        m_dataBase->startTransaction();
+        dataBase().startTransaction();
         TempQuery insert(QStringLiteral("insert into kavra.teste_item (id, nome) values (8, 'Oito')"));
         insert.execSql();
         TempQuery fails(QStringLiteral("select 1 / 0 from dual"));
         QVERIFY_THROWS_EXCEPTION(Error, fails.open());
-        QVERIFY_THROWS_EXCEPTION(Error, m_dataBase->commit());
-        QVERIFY(!m_dataBase->inTransaction());
+        QVERIFY_THROWS_EXCEPTION(Error, dataBase().commit());
+        QVERIFY(!dataBase().inTransaction());
         QCOMPARE(scalar(QStringLiteral("select count(*) from kavra.teste_item where id = 8")).toInt(), 0);
     }
 
@@ -498,10 +499,10 @@ private slots:
         q.edit();
         q.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("Semente híbrida"));
         q.post();
-        m_db->execAdmin(QStringLiteral("delete from kavra.teste_item where id = 1"));
-        m_dataBase->startTransaction();
+        database().execAdmin(QStringLiteral("delete from kavra.teste_item where id = 1"));
+        dataBase().startTransaction();
         QVERIFY_THROWS_EXCEPTION(Error, q.applyUpdates());
-        m_dataBase->rollback();
+        dataBase().rollback();
 
         // A handler that skips the lost row lets the rest be written, in the same transaction.
         int skipped = 0;
@@ -552,12 +553,12 @@ private slots:
     void transactionOpenedByTheHostIsSeen()
     {
         QSqlQuery host(QSqlDatabase::database(QStringLiteral("kavra_host")));
-        QVERIFY(!m_dataBase->inTransaction());
+        QVERIFY(!dataBase().inTransaction());
         QVERIFY(host.exec(QStringLiteral("begin")));
-        QVERIFY(m_dataBase->inTransaction());
-        QVERIFY_THROWS_EXCEPTION(Error, m_dataBase->startTransaction());
-        m_dataBase->rollback();
-        QVERIFY(!m_dataBase->inTransaction());
+        QVERIFY(dataBase().inTransaction());
+        QVERIFY_THROWS_EXCEPTION(Error, dataBase().startTransaction());
+        dataBase().rollback();
+        QVERIFY(!dataBase().inTransaction());
     }
 
     void storedProcCallsTheRoutine()
@@ -577,6 +578,7 @@ private slots:
         Items items;
         Query &q = items.query;
         ui::DatasetModel model(&q);
+        checkModel(&model);
         model.setColumns({{QStringLiteral("id"), QStringLiteral("Código"), 60, Qt::AlignRight, QString(), true},
                           {QStringLiteral("nome"), QStringLiteral("Nome"), 200, Qt::AlignLeft, QString(), true},
                           {QStringLiteral("valor"), QStringLiteral("Valor"), 90, Qt::AlignRight, QStringLiteral(",0.00"), true}});

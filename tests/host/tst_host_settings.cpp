@@ -1,6 +1,7 @@
 #include "HostSession.h"
 #include "HostSettings.h"
 #include "ScopeGuards.h"
+#include "TestFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -121,11 +122,8 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("host.ini"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(ini);
-        file.close();
-        QVERIFY(file.setPermissions(QFile::Permissions(permissions)));
+        QVERIFY(writeTestFile(path, ini));
+        QVERIFY(QFile::setPermissions(path, QFile::Permissions(permissions)));
         EnvironmentVariable user("KAVRA_DB_USER");
         EnvironmentVariable password("KAVRA_DB_PASSWORD");
 
@@ -146,10 +144,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("host.ini"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[database]\nuser=APROVADOR\nsslmode=verify-full\n");
-        file.close();
+        QVERIFY(writeTestFile(path, "[database]\nuser=APROVADOR\nsslmode=verify-full\n"));
         EnvironmentVariable mode("KAVRA_DB_SSLMODE");
         EnvironmentVariable user("KAVRA_DB_USER");
         const QStringList config = {QStringLiteral("--config"), path};

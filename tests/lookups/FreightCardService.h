@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LoopbackRequest.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -27,11 +29,7 @@ public:
         Slow,       // the found answer, after the slow delay
     };
 
-    struct Received {
-        QByteArray method;
-        QByteArray path;
-        QMap<QByteArray, QByteArray> headers; // names in lower case
-        QByteArray body;
+    struct Received : LoopbackRequest {
         QString context;
         QList<Pair> pairs;
         QString shapeError;       // empty when the request had the right shape

@@ -73,27 +73,13 @@ void HostileService::incomingConnection(qintptr socketDescriptor)
             m_raw(socket, *buffer);
             return;
         }
-        const qsizetype headerEnd = buffer->indexOf("\r\n\r\n");
-        if (headerEnd < 0)
+        const std::optional<Request> request = takeLoopbackRequest(*buffer);
+        if (!request)
             return;
-        Request request;
-        const QList<QByteArray> lines = buffer->left(headerEnd).split('\n');
-        const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
-        request.method = requestLine.value(0);
-        request.path = requestLine.value(1);
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const qsizetype colon = lines[i].indexOf(':');
-            if (colon > 0)
-                request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
-        }
-        const qsizetype length = request.headers.value("content-length", "0").toLongLong();
-        if (buffer->size() < headerEnd + 4 + length)
-            return;
-        request.body = buffer->mid(headerEnd + 4, length);
         *answered = true;
-        m_requests.append(request);
+        m_requests.append(*request);
         if (m_answer)
-            m_answer(socket, request);
+            m_answer(socket, *request);
         else
             socket->disconnectFromHost();
     });

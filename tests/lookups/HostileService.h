@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LoopbackRequest.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -17,12 +19,7 @@ class QTcpSocket;
 class HostileService : public QTcpServer {
     Q_OBJECT
 public:
-    struct Request {
-        QByteArray method;
-        QByteArray path;
-        QMap<QByteArray, QByteArray> headers; // names in lower case
-        QByteArray body;
-    };
+    using Request = LoopbackRequest;
     // Answers a whole request.
     using Answer = std::function<void(QTcpSocket *socket, const Request &request)>;
     // Answers the first bytes of a connection, whatever they are (a TLS hello).

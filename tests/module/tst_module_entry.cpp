@@ -2,6 +2,7 @@
 // server-clock check of the approval screen, modeless screens and release.
 #include "ScopeGuards.h"
 #include "ScreenTest.h"
+#include "TestFiles.h"
 #include "TestDatabase.h"
 #include "approval/TF_Aprovar_Compra_Detalhes_Novo.h"
 #include "platform/ui/GridLocalizer.h"
@@ -140,10 +141,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("traducaodevexpress.ini"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[English]\nGridNoData=No data\n[Portuguese]\nGridNoData=Sem dados\n");
-        f.close();
+        QVERIFY(writeTestFile(path, "[English]\nGridNoData=No data\n[Portuguese]\nGridNoData=Sem dados\n"));
         GridLocalizer &l = GridLocalizer::instance();
         // The captions are process-wide: none stay behind for the next test.
         ScopeExit forget([&l] { l.clear(); });

@@ -7,6 +7,7 @@
 #include "platform/ui/MessageService.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -70,6 +71,13 @@ void ScreenTest::verifyNoAnswersLeft()
     ui::MessageService::clear();
     if (answers || inputs)
         failTest(QStringLiteral("%1 queued answer(s) and %2 queued input(s) were left unused").arg(answers).arg(inputs));
+}
+
+bool ScreenTest::showActive(QWidget *window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
 }
 
 QString ScreenTest::tempFolder()

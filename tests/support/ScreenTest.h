@@ -6,6 +6,7 @@
 #include <memory>
 
 class QAbstractItemModel;
+class QWidget;
 class TestDatabase;
 
 namespace db {
@@ -60,6 +61,9 @@ protected:
     static void verifyNoAnswersLeft();
     // The process's private temporary folder.
     static QString tempFolder();
+    // Shows a screen and makes it the active window, as a user's click would;
+    // false when it did not become active.
+    [[nodiscard]] static bool showActive(QWidget *window);
 
 protected slots:
     void initTestCase();

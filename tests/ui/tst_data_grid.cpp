@@ -1,14 +1,21 @@
 // The grid over a query and the data-aware numeric and date edits, driven with
 // the keyboard and the mouse on the real server.
+#include "ScopeGuards.h"
+#include "ScreenTest.h"
+#include "TestFiles.h"
 #include "TestDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/db/Query.h"
-#include "platform/ui/DataControls.h"
+#include "platform/ui/DBDateEdit.h"
+#include "platform/ui/DBNumericEdit.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/GridLocalizer.h"
 #include "platform/ui/GridStyles.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,11 +28,9 @@ using namespace ui;
 using core::Abort;
 using core::Error;
 
-class DataGridTest : public QObject {
+class DataGridTest : public ScreenTest {
     Q_OBJECT
 
-    std::unique_ptr<TestDatabase> m_db;
-    std::unique_ptr<Database> m_dataBase;
     std::unique_ptr<Query> m_query;
     std::unique_ptr<DatasetModel> m_model;
     std::unique_ptr<QWidget> m_form;
@@ -34,19 +39,17 @@ class DataGridTest : public QObject {
 private slots:
     void init()
     {
-        m_db = std::make_unique<TestDatabase>();
-        m_db->execAdmin(QStringLiteral(
+        ScreenTest::init();
+        database().execAdmin(QStringLiteral(
             "create table kavra.teste_ordem (numero numeric primary key, fornecedor varchar(40), valor numeric(12,2), emissao timestamp);"
             "insert into kavra.teste_ordem values (1, 'Agro Sul', 1500, '2025-02-01'), (2, 'Sementes Norte', 250.5, '2025-02-03'),"
             " (3, 'Adubos Leste', 10, '2025-02-05');"
             "grant all on kavra.teste_ordem to kavra_user"));
-        m_db->connect();
-        m_dataBase = std::make_unique<Database>(dataBaseAlias());
-        m_dataBase->adoptHandle(QStringLiteral("kavra_host"));
         m_query = std::make_unique<Query>();
         m_query->setSql(QStringLiteral("select * from kavra.teste_ordem order by numero"));
         m_query->setCachedUpdates(true);
         m_model = std::make_unique<DatasetModel>(m_query.get());
+        checkModel(m_model.get());
         m_model->setColumns({{QStringLiteral("numero"), QStringLiteral("Número"), 60, Qt::AlignRight, QString(), true},
                              {QStringLiteral("fornecedor"), QStringLiteral("Fornecedor"), 160, Qt::AlignLeft, QString(), true},
                              {QStringLiteral("valor"), QStringLiteral("Valor"), 90, Qt::AlignRight, QStringLiteral(",0.00"), true}});
@@ -58,17 +61,14 @@ private slots:
         m_grid->setDatasetModel(m_model.get());
         m_query->open();
         m_form->resize(500, 300);
-        m_form->show();
-        QApplication::setActiveWindow(m_form.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QVERIFY(showActive(m_form.get()));
     }
     void cleanup()
     {
         m_form.reset();
         m_model.reset();
         m_query.reset();
-        m_dataBase.reset();
-        m_db.reset();
+        ScreenTest::cleanup();
     }
 
     void gridAndQueryFollowEachOther()
@@ -154,6 +154,11 @@ private slots:
         m_query->post();
         QCOMPARE(m_grid->footerText(0), QStringLiteral("Total:4"));
         QCOMPARE(m_grid->footerText(2), QStringLiteral("2.760,50"));
+        // Shown under the rows, inside the grid.
+        const QWidget *footer = m_grid->findChild<QWidget *>(QStringLiteral("footer"));
+        QVERIFY(footer && footer->isVisible());
+        QVERIFY(m_grid->rect().contains(footer->geometry()));
+        QVERIFY(footer->geometry().top() > m_grid->viewport()->geometry().bottom());
     }
 
     void styleSheetColours()
@@ -198,6 +203,68 @@ private slots:
         QTest::keyClicks(emissao, QStringLiteral("28022025"));
         outro->setFocus();
         QCOMPARE(m_query->fieldByName(QStringLiteral("emissao")).asDateTime().date(), QDate(2025, 2, 28));
+    }
+
+    // Code walking the rows holds the views still: they hear of no row until
+    // the controls are enabled again, and then of all of them at once.
+    void heldControlsKeepTheRowCountUntilEnabled()
+    {
+        QSignalSpy inserted(m_model.get(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(m_model.get(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy resets(m_model.get(), &QAbstractItemModel::modelReset);
+        m_query->disableControls();
+        m_query->append();
+        m_query->fieldByName(QStringLiteral("numero")).setAsInteger(4);
+        m_query->post();
+        m_query->append();
+        m_query->fieldByName(QStringLiteral("numero")).setAsInteger(5);
+        m_query->post();
+        m_query->first();
+        m_query->deleteRecord();
+        QCOMPARE(m_query->recordCount(), 4);
+        QCOMPARE(m_model->rowCount(), 3);
+        m_grid->viewport()->repaint(); // painting meanwhile reads nothing past the rows
+        QCOMPARE(inserted.size() + removed.size() + resets.size(), 0);
+        m_query->enableControls();
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(inserted.size() + removed.size(), 0);
+        QCOMPARE(m_model->rowCount(), 4);
+        QCOMPARE(m_model->index(3, 0).data().toString(), QStringLiteral("5"));
+    }
+
+    // A grid given another model follows that one only.
+    void aGridFollowsOnlyItsLatestModel()
+    {
+        Query other;
+        other.setSql(QStringLiteral("select * from kavra.teste_ordem order by numero desc"));
+        other.open();
+        DatasetModel otherModel(&other);
+        otherModel.setColumns(m_model->columns());
+        m_grid->setDatasetModel(m_model.get()); // the same model again
+        m_grid->setDatasetModel(&otherModel);
+        m_query->last();
+        QCOMPARE(m_grid->currentIndex().row(), 0);
+        other.next();
+        QCOMPARE(m_grid->currentIndex().row(), 1);
+        m_grid->setDatasetModel(m_model.get());
+        QCOMPARE(m_grid->currentIndex().row(), 2);
+    }
+
+    void anEmptyGridSaysSoInTheTranslationsFileText()
+    {
+        m_query->close();
+        m_query->setSql(QStringLiteral("select * from kavra.teste_ordem where numero < 0"));
+        m_query->open();
+        QCOMPARE(m_model->rowCount(), 0);
+        QCOMPARE(ui::DataGrid::noDataText(), QStringLiteral("<Sem dados para exibir>"));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("traducao.ini"));
+        QVERIFY(writeTestFile(path, "[Primeira]\nGridNoDataInfoText=<Nada>\n[Segunda]\nGridNoDataInfoText=<Nenhum registro>\n"));
+        const ScopeExit unload([] { GridLocalizer::instance().clear(); });
+        QVERIFY(GridLocalizer::instance().load(path, 1));
+        QCOMPARE(ui::DataGrid::noDataText(), QStringLiteral("<Nenhum registro>"));
+        m_grid->grab(); // painted without trouble
     }
 };
 

@@ -1,13 +1,20 @@
 // Editors bound to fields, driven as a user drives them: typing puts the
 // record into edit state, leaving the editor writes the value and runs its
 // exit handler once.
+#include "ScreenTest.h"
 #include "TestDatabase.h"
 #include "platform/db/Database.h"
-#include "platform/ui/DataControls.h"
+#include "platform/ui/DBCheckBox.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBLookupComboBox.h"
+#include "platform/ui/DBMemo.h"
 #include "platform/db/Query.h"
 #include "platform/db/TempQuery.h"
 #include "platform/db/UpdateSql.h"
+#include "platform/ui/ErrorGuard.h"
+#include "platform/ui/MessageService.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,11 +29,20 @@ using namespace db;
 using core::Abort;
 using core::Error;
 
-class FieldLinkTest : public QObject {
+// The update statements of the test table.
+struct CadastroUpdate {
+    UpdateSql update;
+    explicit CadastroUpdate(Query &query)
+    {
+        update.setModifySql(QStringLiteral("update kavra.teste_cadastro set nome = :nome, valor = :valor, ativo = :ativo,"
+                                           " codigo_empresa = :codigo_empresa, obs = :obs where id = :OLD_id"));
+        query.setUpdateObject(&update);
+    }
+};
+
+class FieldLinkTest : public ScreenTest {
     Q_OBJECT
 
-    std::unique_ptr<TestDatabase> m_db;
-    std::unique_ptr<Database> m_dataBase;
     std::unique_ptr<QWidget> m_form;
     ui::DBEdit *m_nome = nullptr;
     ui::DBEdit *m_valor = nullptr;
@@ -41,16 +57,13 @@ class FieldLinkTest : public QObject {
 private slots:
     void init()
     {
-        m_db = std::make_unique<TestDatabase>();
-        m_db->execAdmin(QStringLiteral(
+        ScreenTest::init();
+        database().execAdmin(QStringLiteral(
             "create table kavra.teste_cadastro (id numeric primary key, nome varchar(40), valor numeric(12,2),"
             " ativo varchar(1), codigo_empresa numeric(6), obs varchar(400));"
             "insert into kavra.teste_cadastro values (1, 'Fazenda Boa Vista', 1234.5, 'S', 1, 'linha 1'),"
             " (2, 'Sítio Alegre', null, 'N', 2, null);"
             "grant all on kavra.teste_cadastro to kavra_user"));
-        m_db->connect();
-        m_dataBase = std::make_unique<Database>(dataBaseAlias());
-        m_dataBase->adoptHandle(QStringLiteral("kavra_host"));
 
         m_query = std::make_unique<Query>();
         m_query->setSql(QStringLiteral("select * from kavra.teste_cadastro order by id"));
@@ -77,9 +90,7 @@ private slots:
         m_empresa->setList(m_empresas.get(), QStringLiteral("codigo_empresa"), QStringLiteral("nome_fantasia"));
         m_empresa->setDataSource(m_source.get(), QStringLiteral("codigo_empresa"));
         m_obs->setDataSource(m_source.get(), QStringLiteral("obs"));
-        m_form->show();
-        QApplication::setActiveWindow(m_form.get());
-        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QVERIFY(showActive(m_form.get()));
     }
     void cleanup()
     {
@@ -87,8 +98,7 @@ private slots:
         m_source.reset();
         m_query.reset();
         m_empresas.reset();
-        m_dataBase.reset();
-        m_db.reset();
+        ScreenTest::cleanup();
     }
 
     void editorsShowTheCurrentRecord()
@@ -167,6 +177,38 @@ private slots:
         QCOMPARE(m_nome->text(), QStringLiteral("Fazenda Boa Vista"));
         m_valor->setFocus();
         QCOMPARE(m_query->fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("Fazenda Boa Vista"));
+    }
+
+    // Ctrl+S while a refused value is typed: the field's message, nothing
+    // written, the typed text still there to be corrected.
+    void aRefusedValueSavedByShortcutWritesNothing()
+    {
+        CadastroUpdate update(*m_query);
+        auto *save = new QAction(m_form.get());
+        save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        m_form->addAction(save);
+        ui::connectGuarded(save, &QAction::triggered, m_form.get(), [this] {
+            m_query->post();
+            m_query->applyUpdates();
+        });
+
+        m_valor->setFocus();
+        m_valor->selectAll();
+        QTest::keyClicks(m_valor, QStringLiteral("abc"));
+        QTest::keyClick(m_valor, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(ui::MessageService::last().text, QStringLiteral("'abc' não é um número válido para o campo 'valor'."));
+        QCOMPARE(m_query->state(), DataSetState::Edit);
+        QCOMPARE(m_valor->text(), QStringLiteral("abc"));
+        QVERIFY(m_valor->isEnabled() && !m_valor->isReadOnly());
+        QCOMPARE(database().valueAdmin(QStringLiteral("select valor::text from kavra.teste_cadastro where id = 1")).toString(),
+                 QStringLiteral("1234.50"));
+
+        m_valor->selectAll();
+        QTest::keyClicks(m_valor, QStringLiteral("10,5"));
+        QTest::keyClick(m_valor, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(m_query->state(), DataSetState::Browse);
+        QCOMPARE(database().valueAdmin(QStringLiteral("select valor::text from kavra.teste_cadastro where id = 1")).toString(),
+                 QStringLiteral("10.50"));
     }
 };
 

@@ -768,6 +768,13 @@ void registerDecimalConversions()
     // Out of range fails the conversion, as for a double.
     using Checked = qlonglong (Decimal::*)(bool *) const;
     QMetaType::registerConverter<Decimal, qlonglong>(static_cast<Checked>(&Decimal::toLongLong));
+    // Beyond int, 0 (Qt 6.4's plain converters cannot report a failure).
+    QMetaType::registerConverter<Decimal, int>([](const Decimal &d) {
+        bool ok = false;
+        const qlonglong n = d.toLongLong(&ok);
+        return ok && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max() ? int(n) : 0;
+    });
+    QMetaType::registerConverter<Decimal, bool>([](const Decimal &d) { return !d.isZero(); });
 }
 
 Q_CONSTRUCTOR_FUNCTION(registerDecimalConversions)

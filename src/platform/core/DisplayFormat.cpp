@@ -1,5 +1,6 @@
 #include "platform/core/DisplayFormat.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Formats.h"
 
 #include <QDateTime>
@@ -10,6 +11,8 @@ QString formatDisplay(const QVariant &value, const QString &format)
 {
     if (value.isNull())
         return QString();
+    if (value.metaType() == QMetaType::fromType<Decimal>())
+        return formatFloat(format, value.value<Decimal>());
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:

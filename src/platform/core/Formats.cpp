@@ -298,6 +298,48 @@ bool parseDecimal(const QString &text, Decimal *value)
     return true;
 }
 
+bool parseNumberText(const QString &text, Decimal *value)
+{
+    static const QRegularExpression grouped(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})+$"));
+    const QString trimmed = text.trimmed();
+    if (trimmed.contains(decimalSeparator) || grouped.match(trimmed).hasMatch())
+        return parseDecimal(trimmed, value);
+    const std::optional<Decimal> parsed = Decimal::parse(QStringView(trimmed));
+    if (!parsed)
+        return false;
+    if (value)
+        *value = *parsed;
+    return true;
+}
+
+std::optional<Decimal> toDecimal(const QVariant &value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    if (value.metaType() == QMetaType::fromType<Decimal>())
+        return value.value<Decimal>();
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return Decimal::fromDouble(value.toDouble());
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::Long:
+    case QMetaType::Bool:
+        return Decimal(value.toLongLong());
+    case QMetaType::QString: {
+        Decimal parsed;
+        if (parseNumberText(value.toString(), &parsed))
+            return parsed;
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
 bool parseNumber(const QString &text, double *value)
 {
     Decimal parsed;

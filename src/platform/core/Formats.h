@@ -5,6 +5,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
+
+#include <optional>
 
 // Brazilian number and date formats ("1.234,56", "dd/mm/yyyy") for screens,
 // grids and reports. Pure QtCore, independent of the process locale.
@@ -36,6 +39,14 @@ QString formatNumber(const Decimal &value, int decimals, bool thousands = true);
 bool parseNumber(const QString &text, double *value);
 // The same typed form, exact.
 bool parseDecimal(const QString &text, Decimal *value);
+// A number text from anywhere: the typed Brazilian form when it has a comma or
+// its dots group thousands ("1.234,5", "1.234"), else the plain form code
+// writes ("1234.5", "1E5"). False, with *value untouched, for anything else.
+bool parseNumberText(const QString &text, Decimal *value);
+// Any value as an exact decimal: a decimal as it is, a double by its shortest
+// text, an integer, a number text (parseNumberText). Nothing for null and for
+// anything that is no number.
+std::optional<Decimal> toDecimal(const QVariant &value);
 
 // "dd/mm/yyyy"; an empty text for a null or invalid date.
 QString formatDate(const QDate &date);

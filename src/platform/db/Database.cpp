@@ -3,6 +3,8 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/PgStatement.h"
 
+#include <QCoreApplication>
+
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QVariant>
@@ -10,6 +12,13 @@
 #include <libpq-fe.h>
 
 namespace db {
+
+namespace {
+// The texts of this file, for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(db::Database)
+};
+} // namespace
 
 namespace {
 QHash<QString, Database *> &registry()
@@ -51,20 +60,20 @@ bool Database::connected() const
 QSqlDatabase Database::connection() const
 {
     if (m_connectionName.isEmpty())
-        throw core::Error(QStringLiteral("Database %1: no connection adopted").arg(m_databaseName));
+        throw core::Error(Texts::tr("O banco de dados %1 não tem conexão.").arg(m_databaseName));
     if (!QSqlDatabase::contains(m_connectionName))
-        throw core::Error(QStringLiteral("Database %1: the connection %2 does not exist").arg(m_databaseName, m_connectionName));
+        throw core::Error(Texts::tr("A conexão %2 do banco de dados %1 não existe.").arg(m_databaseName, m_connectionName));
     // Never open here: the host owns the connection.
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.isOpen())
-        throw core::Error(QStringLiteral("Database %1: the connection %2 is not open").arg(m_databaseName, m_connectionName));
+        throw core::Error(Texts::tr("A conexão %2 do banco de dados %1 não está aberta.").arg(m_databaseName, m_connectionName));
     return db;
 }
 
 void Database::setParams(const QStringList &params)
 {
     if (!m_connectionName.isEmpty())
-        throw core::Error(QStringLiteral("Database %1: the parameters cannot change while a handle is held").arg(m_databaseName));
+        throw core::Error(Texts::tr("Os parâmetros do banco de dados %1 não podem mudar enquanto ele está conectado.").arg(m_databaseName));
     m_params = params;
 }
 
@@ -86,7 +95,7 @@ QString Database::paramValue(const QString &name) const
 void Database::startTransaction()
 {
     if (inTransaction())
-        throw core::Error(QStringLiteral("Database %1: a transaction is already active").arg(m_databaseName));
+        throw core::Error(Texts::tr("Já existe uma transação ativa no banco de dados %1.").arg(m_databaseName));
     executeStatement(*this, QStringLiteral("begin"), {});
 }
 
@@ -96,7 +105,7 @@ void Database::commit()
     // no error: say so instead of reporting a save that did not happen.
     if (PQtransactionStatus(pgConnection()) == PQTRANS_INERROR) {
         executeStatement(*this, QStringLiteral("rollback"), {});
-        throw DatabaseError(QStringLiteral("Database %1: the transaction failed and was rolled back").arg(m_databaseName),
+        throw DatabaseError(Texts::tr("A transação do banco de dados %1 falhou e foi desfeita: nada foi gravado.").arg(m_databaseName),
                     QStringLiteral("25P02"), QString());
     }
     executeStatement(*this, QStringLiteral("commit"), {});
@@ -112,7 +121,7 @@ PGconn *Database::pgConnection() const
     QSqlDatabase db = connection();
     const QVariant h = db.driver()->handle();
     if (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0)
-        throw core::Error(QStringLiteral("Database %1: the connection %2 is not a PostgreSQL connection").arg(m_databaseName, m_connectionName));
+        throw core::Error(Texts::tr("A conexão %2 do banco de dados %1 não é uma conexão PostgreSQL.").arg(m_databaseName, m_connectionName));
     return *static_cast<PGconn *const *>(h.data());
 }
 
@@ -126,7 +135,7 @@ Database &Data_Base()
 {
     Database *d = Database::find(dataBaseAlias());
     if (!d)
-        throw core::Error(QStringLiteral("The database alias Data_Base does not exist"));
+        throw core::Error(Texts::tr("O banco de dados %1 não existe.").arg(dataBaseAlias()));
     return *d;
 }
 

@@ -5,9 +5,11 @@
 #include "platform/core/Formats.h"
 #include "platform/core/Error.h"
 
+#include <QCoreApplication>
+
 namespace db {
 
-QVariant coerceToType(const QVariant &v, DataType type)
+QVariant coerceToType(const QVariant &v, DataType type, const QString &fieldName)
 {
     if (v.isNull())
         return QVariant();
@@ -19,18 +21,15 @@ QVariant coerceToType(const QVariant &v, DataType type)
         return v.typeId() == QMetaType::QString ? v : QVariant(v.toString());
     case DataType::Integer:
         return v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int ? v : QVariant(v.toLongLong());
-    case DataType::Float:
-        if (v.typeId() == QMetaType::QString) {
-            // "1.234,56" as typed here, or "1234.56" as code writes it.
-            double number = 0;
-            bool ok = core::parseNumber(v.toString(), &number);
-            if (!ok)
-                number = v.toString().trimmed().toDouble(&ok);
-            if (!ok)
-                throw core::Error(QStringLiteral("'%1' is not a valid number").arg(v.toString()));
-            return QVariant(number);
-        }
-        return v.typeId() == QMetaType::Double ? v : QVariant(v.toDouble());
+    case DataType::Float: {
+        // Exact: "1.234,56" as typed here, "1234.56" as code writes it, a
+        // double by its shortest text.
+        const std::optional<core::Decimal> number = core::toDecimal(v);
+        if (!number)
+            throw core::Error(QCoreApplication::translate("db::Field", "'%1' não é um número válido para o campo '%2'.")
+                                  .arg(v.toString(), fieldName));
+        return QVariant::fromValue(*number);
+    }
     case DataType::Date:
         return v.typeId() == QMetaType::QDate ? v : QVariant(v.toDate());
     case DataType::DateTime:
@@ -59,6 +58,9 @@ QString Field::asString() const
         return QString();
     switch (m_type) {
     case DataType::Float:
+        // Plain, with the decimal comma, as typed and read back here.
+        if (const std::optional<core::Decimal> d = core::toDecimal(v))
+            return core::formatFloat(QString(), *d);
         return QString::number(v.toDouble(), 'g', 15);
     case DataType::Date:
         return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
@@ -79,9 +81,16 @@ double Field::asFloat() const
     return value().toDouble();
 }
 
+core::Decimal Field::asDecimal() const
+{
+    return core::toDecimal(value()).value_or(core::Decimal());
+}
+
 qlonglong Field::asInteger() const
 {
     const QVariant v = value();
+    if (v.metaType() == QMetaType::fromType<core::Decimal>())
+        return v.value<core::Decimal>().toLongLong();
     return v.typeId() == QMetaType::Double ? qRound64(v.toDouble()) : v.toLongLong();
 }
 

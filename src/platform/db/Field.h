@@ -34,6 +34,8 @@ public:
     bool isNull() const { return value().isNull(); }
     QString asString() const;
     double asFloat() const;
+    // The exact number; 0 for null.
+    core::Decimal asDecimal() const;
     qlonglong asInteger() const;
     QDateTime asDateTime() const;
     QByteArray asBlob() const;
@@ -46,6 +48,7 @@ public:
     void setValue(const QVariant &v);
     void setAsString(const QString &v) { setValue(QVariant(v)); }
     void setAsFloat(double v) { setValue(QVariant(v)); }
+    void setAsDecimal(const core::Decimal &v) { setValue(QVariant::fromValue(v)); }
     void setAsInteger(qlonglong v) { setValue(QVariant(v)); }
     void setAsDateTime(const QDateTime &v) { setValue(QVariant(v)); }
     void setAsBlob(const QByteArray &v) { setValue(QVariant(v)); }
@@ -68,7 +71,8 @@ private:
 };
 
 // Converts a value to the field type's natural representation; the empty
-// text becomes null.
-QVariant coerceToType(const QVariant &v, DataType type);
+// text becomes null. A text that is no value of the type is refused with an
+// error naming the field.
+QVariant coerceToType(const QVariant &v, DataType type, const QString &fieldName);
 
 } // namespace db

@@ -1,11 +1,23 @@
 #include "platform/db/Params.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Error.h"
+
+#include <QCoreApplication>
 
 namespace db {
 
+namespace {
+// The texts of this file, for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(db::Params)
+};
+} // namespace
+
 DataType dataTypeOf(const QVariant &v)
 {
+    if (v.metaType() == QMetaType::fromType<core::Decimal>())
+        return DataType::Float;
     switch (v.typeId()) {
     case QMetaType::QString:
     case QMetaType::QChar:
@@ -65,7 +77,7 @@ Param &Params::byName(const QString &name, const QString &owner)
 {
     if (Param *p = find(name))
         return *p;
-    throw core::Error(QStringLiteral("%1: parameter '%2' not found").arg(owner, name));
+    throw core::Error(Texts::tr("%1: parâmetro '%2' não encontrado.").arg(owner, name));
 }
 
 Param &Params::add(const QString &name, DataType type)

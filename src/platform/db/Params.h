@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -8,7 +10,8 @@
 
 namespace db {
 
-// Data types of parameters and fields.
+// Data types of parameters and fields. Float fields hold exact decimals
+// (core::Decimal) from the server's numbers.
 enum class DataType { Unknown, String, Integer, Float, DateTime, Date, Boolean, Blob, Memo };
 
 // A named, typed statement parameter.
@@ -29,6 +32,8 @@ public:
     void setValue(const QVariant &v);
     void setAsString(const QString &v) { set(DataType::String, v); }
     void setAsFloat(double v) { set(DataType::Float, v); }
+    // Money, quantities, prices, limits: bound exactly.
+    void setAsDecimal(const core::Decimal &v) { set(DataType::Float, QVariant::fromValue(v)); }
     void setAsInteger(qlonglong v) { set(DataType::Integer, v); }
     void setAsDateTime(const QDateTime &v) { set(DataType::DateTime, v); }
     void setAsBlob(const QByteArray &v) { set(DataType::Blob, v); }

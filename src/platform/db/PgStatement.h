@@ -44,6 +44,27 @@ private:
 std::unique_ptr<PgResult> executeStatement(const Database &database, const QString &positionalSql,
                                            const QList<Param> &params);
 
+// Runs one statement for its rows and hands them over one by one as they
+// arrive (libpq's single-row mode), so that reading them overlaps the
+// transfer. Each result holds one row; the last one holds none but describes
+// the columns as well. Until the stream ends or goes, the session runs
+// nothing else.
+class PgRowStream {
+public:
+    PgRowStream(const Database &database, const QString &positionalSql, const QList<Param> &params);
+    ~PgRowStream();
+    PgRowStream(const PgRowStream &) = delete;
+    PgRowStream &operator=(const PgRowStream &) = delete;
+
+    // The next result, or null at the end; throws the statement's error.
+    std::unique_ptr<PgResult> next();
+
+private:
+    void drain() noexcept;
+    pg_conn *m_conn;
+    bool m_open = false;
+};
+
 // How many statements this process has sent (benchmarks and tests read it).
 quint64 statementsExecuted();
 

@@ -1,14 +1,28 @@
 #include "platform/db/Query.h"
 
+#include "platform/core/Formats.h"
 #include "platform/db/Database.h"
 #include "platform/core/Error.h"
 #include "platform/db/PgStatement.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/UpdateSql.h"
+
+#include <QCoreApplication>
 
 #include <QHash>
 
+#include <algorithm>
+#include <optional>
+
 namespace db {
+
+namespace {
+// The texts of this file, for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(db::Query)
+};
+} // namespace
 
 Query::Query(QObject *owner, const QString &databaseName) : QObject(owner), m_databaseName(databaseName) {}
 
@@ -28,7 +42,7 @@ Database &Query::database() const
 {
     Database *d = Database::find(m_databaseName);
     if (!d)
-        throw core::Error(QStringLiteral("%1: the database alias %2 does not exist").arg(name(), m_databaseName));
+        throw core::Error(Texts::tr("%1: o banco de dados %2 não existe.").arg(name(), m_databaseName));
     return *d;
 }
 
@@ -64,15 +78,15 @@ QList<Param> Query::boundParams() const
     return QList<Param>(m_params.begin(), m_params.end());
 }
 
-void Query::requireActive(const char *what) const
+void Query::requireActive() const
 {
     if (m_state == DataSetState::Inactive)
-        throw core::Error(QStringLiteral("%1: cannot %2 a closed query").arg(name(), QLatin1String(what)));
+        throw core::Error(Texts::tr("%1: a consulta não está aberta.").arg(name()));
 }
 
-void Query::requireBrowse(const char *what)
+void Query::requireBrowse()
 {
-    requireActive(what);
+    requireActive();
     checkBrowseMode();
 }
 
@@ -114,26 +128,29 @@ void Query::open()
     if (beforeOpen)
         beforeOpen(*this);
     refreshParams();
-    std::unique_ptr<PgResult> r = executeStatement(database(), m_positional, boundParams());
-    if (!r->hasRows())
-        throw core::Error(QStringLiteral("%1: the statement returns no rows to open").arg(name()));
+    // Rows are read as they arrive, and become the query's only when all came.
+    PgRowStream stream(database(), m_positional, boundParams());
+    std::unique_ptr<PgResult> r = stream.next();
+    if (!r || !r->hasRows())
+        throw core::Error(Texts::tr("%1: o comando não devolve registros para abrir.").arg(name()));
     buildFields(*r);
-
-    const int rows = r->rowCount();
     const int columns = r->columnCount();
     const int width = fieldCount();
-    m_rows.clear();
-    for (int i = 0; i < rows; ++i) {
+    std::deque<Row> fetched;
+    for (; r; r = stream.next()) {
+        if (r->rowCount() == 0)
+            continue; // the closing result
         Row row;
         row.values.reserve(width);
         for (int c = 0; c < columns; ++c)
-            row.values.append(r->value(i, c));
+            row.values.append(r->value(0, c));
         for (int c = columns; c < width; ++c)
             row.values.append(QVariant());
         row.id = m_nextId++;
-        m_rows.push_back(std::move(row));
+        fetched.push_back(std::move(row));
     }
-    r.reset();
+    m_rows = std::move(fetched);
+    const int rows = recordCount();
     clearChanges();
     m_deleted.clear();
     m_current = m_rows.empty() ? -1 : 0;
@@ -202,13 +219,13 @@ Field &Query::fieldByName(const QString &name)
 {
     if (Field *f = findField(name))
         return *f;
-    throw core::Error(QStringLiteral("%1: field '%2' not found").arg(this->name(), name));
+    throw core::Error(Texts::tr("%1: campo '%2' não encontrado.").arg(this->name(), name));
 }
 
 void Query::addCalculatedField(const QString &name, DataType type)
 {
     if (active())
-        throw core::Error(QStringLiteral("%1: calculated field '%2' must be declared before opening").arg(this->name(), name));
+        throw core::Error(Texts::tr("%1: o campo calculado '%2' deve ser declarado antes de abrir a consulta.").arg(this->name(), name));
     m_calcFields.push_back({name, type});
     m_fields.clear();
 }
@@ -251,7 +268,7 @@ void Query::moveTo(int row, bool force)
 // The flags are set before moving, so that scroll handlers see them.
 void Query::first()
 {
-    requireBrowse("move in");
+    requireBrowse();
     m_bof = true;
     m_eof = m_rows.empty();
     moveTo(0, true);
@@ -259,7 +276,7 @@ void Query::first()
 
 void Query::last()
 {
-    requireBrowse("move in");
+    requireBrowse();
     m_eof = true;
     m_bof = m_rows.empty();
     moveTo(recordCount() - 1, true);
@@ -267,7 +284,7 @@ void Query::last()
 
 void Query::next()
 {
-    requireBrowse("move in");
+    requireBrowse();
     if (m_current + 1 < recordCount()) {
         m_bof = m_eof = false;
         moveTo(m_current + 1, false);
@@ -278,7 +295,7 @@ void Query::next()
 
 void Query::prior()
 {
-    requireBrowse("move in");
+    requireBrowse();
     if (m_current > 0) {
         m_bof = m_eof = false;
         moveTo(m_current - 1, false);
@@ -297,7 +314,7 @@ void Query::moveBy(int distance)
 
 void Query::setCurrentRow(int row)
 {
-    requireBrowse("move in");
+    requireBrowse();
     if (row < 0 || row >= recordCount())
         return;
     m_bof = m_eof = false;
@@ -313,9 +330,9 @@ bool sameValue(const QVariant &a, const QVariant &b, DataType type, bool caseIns
     switch (type) {
     case DataType::Integer:
     case DataType::Float: {
-        bool ok = false;
-        const double wanted = b.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        return ok && a.toDouble() == wanted;
+        const std::optional<core::Decimal> have = core::toDecimal(a);
+        const std::optional<core::Decimal> wanted = core::toDecimal(b);
+        return have && wanted && *have == *wanted;
     }
     case DataType::Date:
     case DataType::DateTime:
@@ -333,7 +350,7 @@ bool sameValue(const QVariant &a, const QVariant &b, DataType type, bool caseIns
 
 bool Query::locate(const QString &fieldNames, const QVariant &values, bool caseInsensitive, bool partialKey)
 {
-    requireBrowse("locate in");
+    requireBrowse();
     const QStringList names = fieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     QVariantList wanted;
     if (names.size() == 1)
@@ -341,7 +358,7 @@ bool Query::locate(const QString &fieldNames, const QVariant &values, bool caseI
     else
         wanted = values.toList();
     if (wanted.size() != names.size())
-        throw core::Error(QStringLiteral("%1: locate needs one value per field").arg(name()));
+        throw core::Error(Texts::tr("%1: a localização precisa de um valor por campo.").arg(name()));
     QList<int> indexes;
     for (const QString &n : names)
         indexes << fieldByName(n.trimmed()).index();
@@ -359,6 +376,26 @@ bool Query::locate(const QString &fieldNames, const QVariant &values, bool caseI
     return false;
 }
 
+void Query::attachEditor(RecordEditor *editor)
+{
+    if (std::find(m_editors.begin(), m_editors.end(), editor) == m_editors.end())
+        m_editors.push_back(editor);
+}
+
+void Query::detachEditor(RecordEditor *editor)
+{
+    std::erase(m_editors, editor);
+}
+
+void Query::updateRecord()
+{
+    // A copy: an editor's write may run code that binds or frees editors.
+    const std::vector<RecordEditor *> editors = m_editors;
+    for (RecordEditor *editor : editors)
+        if (std::find(m_editors.begin(), m_editors.end(), editor) != m_editors.end())
+            editor->writeToRecord();
+}
+
 void Query::checkBrowseMode()
 {
     if (m_state == DataSetState::Edit || m_state == DataSetState::Insert) {
@@ -372,7 +409,7 @@ void Query::checkBrowseMode()
 
 void Query::edit()
 {
-    requireActive("edit");
+    requireActive();
     if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
         return;
     if (m_rows.empty()) {
@@ -380,7 +417,7 @@ void Query::edit()
         return;
     }
     if (!m_cachedUpdates)
-        throw core::Error(QStringLiteral("%1: cannot modify a read-only query").arg(name()));
+        throw core::Error(Texts::tr("%1: não é possível alterar uma consulta somente leitura.").arg(name()));
     if (beforeEdit)
         beforeEdit(*this);
     m_buffer = m_rows[size_t(m_current)];
@@ -393,13 +430,13 @@ void Query::edit()
 
 void Query::insert()
 {
-    requireBrowse("insert into");
+    requireBrowse();
     insertAt(m_current < 0 ? 0 : m_current);
 }
 
 void Query::append()
 {
-    requireBrowse("append to");
+    requireBrowse();
     insertAt(recordCount());
 }
 
@@ -407,7 +444,7 @@ void Query::append()
 void Query::insertAt(int at)
 {
     if (!m_cachedUpdates)
-        throw core::Error(QStringLiteral("%1: cannot modify a read-only query").arg(name()));
+        throw core::Error(Texts::tr("%1: não é possível alterar uma consulta somente leitura.").arg(name()));
     if (beforeInsert)
         beforeInsert(*this);
     if (beforeScroll)
@@ -451,7 +488,7 @@ void Query::noteChanged(const Row &row)
 
 void Query::post()
 {
-    requireActive("post to");
+    requireActive();
     if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
         return;
     updateRecord();
@@ -515,7 +552,7 @@ void Query::cancel()
 
 void Query::deleteRecord()
 {
-    requireActive("delete from");
+    requireActive();
     if (m_state == DataSetState::Insert) {
         cancel();
         return;
@@ -523,9 +560,9 @@ void Query::deleteRecord()
     if (m_state == DataSetState::Edit)
         cancel();
     if (m_rows.empty())
-        throw core::Error(QStringLiteral("%1: cannot delete from an empty query").arg(name()));
+        throw core::Error(Texts::tr("%1: não é possível excluir de uma consulta vazia.").arg(name()));
     if (!m_cachedUpdates)
-        throw core::Error(QStringLiteral("%1: cannot modify a read-only query").arg(name()));
+        throw core::Error(Texts::tr("%1: não é possível alterar uma consulta somente leitura.").arg(name()));
     if (beforeDelete)
         beforeDelete(*this);
     if (beforeScroll)
@@ -565,10 +602,12 @@ void Query::setCachedUpdates(bool on)
 
 void Query::applyUpdates()
 {
-    requireActive("apply the updates of");
+    requireActive();
     checkBrowseMode();
     if (!m_updateObject)
-        throw core::Error(QStringLiteral("%1: no update object to apply the cached updates").arg(name()));
+        throw core::Error(Texts::tr("%1: não há comandos de atualização para gravar as alterações.").arg(name()));
+    if (m_changeOrder.empty())
+        return;
 
     QHash<quint64, const Row *> byId;
     for (const Row &r : m_rows)
@@ -581,6 +620,9 @@ void Query::applyUpdates()
         const Row *&p;
         ~Reset() { p = nullptr; }
     } reset{m_applying};
+    // All or nothing: a failure undoes every row written here and leaves the
+    // cache as it was, so the same save can be tried again.
+    AtomicWork work(database());
     for (quint64 id : m_changeOrder) {
         const Row *row = byId.value(id);
         if (!row)
@@ -589,31 +631,38 @@ void Query::applyUpdates()
                                 : row->status == UpdateStatus::Deleted ? UpdateKind::Delete
                                                                        : UpdateKind::Modify;
         m_applying = row;
-        // With a handler that may skip or retry, each row gets a savepoint, so
-        // that one failed statement does not spoil the whole transaction.
-        const bool savepoints = onUpdateError && database().inTransaction();
-        for (;;) {
-            try {
-                if (savepoints)
-                    executeStatement(database(), QStringLiteral("savepoint kavra_apply"), {});
-                m_updateObject->apply(kind, *this);
-                if (savepoints)
-                    executeStatement(database(), QStringLiteral("release savepoint kavra_apply"), {});
-                break;
-            } catch (const core::Error &e) {
-                if (savepoints)
-                    executeStatement(database(), QStringLiteral("rollback to savepoint kavra_apply"), {});
-                if (!onUpdateError)
-                    throw;
-                const UpdateAction action = onUpdateError(*this, e, kind);
-                if (action == UpdateAction::Retry)
-                    continue;
-                if (action == UpdateAction::Abort)
-                    throw core::Abort();
-                if (action == UpdateAction::Fail)
-                    throw;
-                break; // skipped, or the handler wrote it itself
-            }
+        applyRow(kind);
+    }
+    work.commit();
+    // Written and committed here: the cache holds nothing the database lacks.
+    if (work.ownTransaction())
+        commitUpdates();
+}
+
+// One cached row. With a handler that may skip or retry, the row gets a
+// savepoint, so that its failed statement does not spoil the transaction.
+void Query::applyRow(UpdateKind kind)
+{
+    for (;;) {
+        std::optional<Savepoint> savepoint;
+        if (onUpdateError)
+            savepoint.emplace(database());
+        try {
+            m_updateObject->apply(kind, *this);
+            if (savepoint)
+                savepoint->release();
+            return;
+        } catch (const core::Error &e) {
+            if (!onUpdateError || !savepoint->undo())
+                throw;
+            const UpdateAction action = onUpdateError(*this, e, kind);
+            if (action == UpdateAction::Retry)
+                continue;
+            if (action == UpdateAction::Abort)
+                throw core::Abort();
+            if (action == UpdateAction::Fail)
+                throw;
+            return; // skipped, or the handler wrote it itself
         }
     }
 }
@@ -724,13 +773,13 @@ void Query::setCurrentValue(int index, const QVariant &v)
     const Field &f = *m_fields[size_t(index)];
     if (m_calcRow >= 0) {
         if (!f.calculated())
-            throw core::Error(QStringLiteral("%1: field '%2' cannot be written while calculating").arg(name(), f.fieldName()));
-        m_rows[size_t(m_calcRow)].values[index] = coerceToType(v, f.dataType());
+            throw core::Error(Texts::tr("%1: o campo '%2' não pode ser alterado durante o cálculo.").arg(name(), f.fieldName()));
+        m_rows[size_t(m_calcRow)].values[index] = coerceToType(v, f.dataType(), f.fieldName());
         return;
     }
     if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
-        throw core::Error(QStringLiteral("%1: not in edit or insert mode (field '%2')").arg(name(), f.fieldName()));
-    m_buffer.values[index] = coerceToType(v, f.dataType());
+        throw core::Error(Texts::tr("%1: a consulta não está em edição ou inclusão (campo '%2').").arg(name(), f.fieldName()));
+    m_buffer.values[index] = coerceToType(v, f.dataType(), f.fieldName());
     m_bufferFields.setBit(index);
     m_bufferModified = true;
     if (!controlsDisabled()) {

@@ -25,6 +25,18 @@ enum class UpdateKind { Modify, Insert, Delete };
 // What an update-error handler decides.
 enum class UpdateAction { Fail, Abort, Skip, Retry, Applied };
 
+// An editor bound to a field of a query. Before a post the query asks every
+// attached editor to write what the user typed, by a direct call, so that a
+// refused value reaches the code that posts as an exception (an exception may
+// not cross a Qt signal).
+class RecordEditor {
+public:
+    virtual void writeToRecord() = 0;
+
+protected:
+    ~RecordEditor() = default;
+};
+
 // A query on a database alias: the statement as a list of lines, named
 // parameters, the fetched rows with navigation, edit and insert states, and
 // cached updates that an UpdateSql writes back. Every statement is sent once,
@@ -97,16 +109,22 @@ public:
     void deleteRecord();
     // Leaves edit or insert state: posts when something was written, else cancels.
     void checkBrowseMode();
-    // Asks the bound editors to write what the user typed into the record.
-    void updateRecord() { emit recordUpdateRequested(); }
+    // Asks the bound editors to write what the user typed into the record;
+    // a value a field refuses throws, and the record stays as it was.
+    void updateRecord();
+    void attachEditor(RecordEditor *editor);
+    void detachEditor(RecordEditor *editor);
 
     // Cached updates.
     bool cachedUpdates() const { return m_cachedUpdates; }
     void setCachedUpdates(bool on);
     UpdateSql *updateObject() const { return m_updateObject; }
     void setUpdateObject(UpdateSql *u) { m_updateObject = u; }
-    // Writes the cached changes in the order they were made; the cache stays
-    // until commitUpdates. On failure nothing in the cache changes.
+    // Writes the cached changes in the order they were made, all or nothing:
+    // in a transaction of its own when none is open (and then the cache is
+    // committed too), else under a savepoint in the caller's transaction (and
+    // the cache stays until the caller commits and calls commitUpdates). On
+    // failure nothing is written and nothing in the cache changes.
     void applyUpdates();
     void commitUpdates();
     void cancelUpdates();
@@ -142,8 +160,6 @@ signals:
     // Sent before the rows change, so that views can prepare.
     void rowAboutToBeInserted(int row);
     void rowAboutToBeRemoved(int row);
-    // Bound editors write what the user typed (before a post).
-    void recordUpdateRequested();
     void dataReset();
     void currentChanged(int row);
     void rowChanged(int row);
@@ -164,8 +180,8 @@ public:
 
 private:
     QString statementText() const;
-    void requireActive(const char *what) const;
-    void requireBrowse(const char *what);
+    void requireActive() const;
+    void requireBrowse();
     void moveTo(int row, bool force);
     void insertAt(int at);
     void notifyCurrent();
@@ -175,6 +191,7 @@ private:
     void setState(DataSetState s);
     void buildFields(const class PgResult &r);
     void refreshParams();
+    void applyRow(UpdateKind kind);
     QList<Param> boundParams() const;
 
     QString m_databaseName;
@@ -215,6 +232,7 @@ private:
     const Row *m_applying = nullptr;
 
     int m_controlsDisabled = 0;
+    std::vector<RecordEditor *> m_editors;
 };
 
 } // namespace db

@@ -22,7 +22,7 @@ void UpdateSql::apply(UpdateKind kind, Query &query)
         const QString fieldName = old ? name.mid(4) : name;
         Field *f = query.findField(fieldName);
         if (!f)
-            throw core::Error(QStringLiteral("%1: parameter '%2' has no field '%3' in %4")
+            throw core::Error(QCoreApplication::translate("db::UpdateSql", "%1: o parâmetro '%2' não tem o campo '%3' em %4.")
                             .arg(objectName().isEmpty() ? QStringLiteral("UpdateSql") : objectName(), name, fieldName,
                                  query.name()));
         const DataType type = f->dataType() == DataType::Memo ? DataType::String : f->dataType();

@@ -1,11 +1,13 @@
 #include "platform/ui/DataGrid.h"
 
 #include "platform/ui/ErrorGuard.h"
+#include "platform/ui/GridLocalizer.h"
 #include "platform/core/Formats.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -65,18 +67,24 @@ void DataGrid::setBoldTitles(bool on)
 
 void DataGrid::setDatasetModel(DatasetModel *model)
 {
+    // A grid follows one model: the old one's connections go.
+    for (const QMetaObject::Connection &c : std::as_const(m_modelConnections))
+        disconnect(c);
+    m_modelConnections.clear();
     m_model = model;
     setModel(model);
+    if (!model)
+        return;
     applyColumns();
-    connect(model, &DatasetModel::currentRowChanged, this, &DataGrid::followQuery);
-    connect(model, &QAbstractItemModel::modelReset, this, [this] {
-        applyColumns();
-        followQuery(m_model->query()->currentRow());
-        updateFooter();
-    });
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(model, signal, this, [this] { scheduleFooter(); });
-    connect(model, &QAbstractItemModel::dataChanged, this, [this] { scheduleFooter(); });
+    m_modelConnections << connect(model, &DatasetModel::currentRowChanged, this, &DataGrid::followQuery)
+                       << connect(model, &QAbstractItemModel::modelReset, this, [this] {
+                              applyColumns();
+                              followQuery(m_model->query()->currentRow());
+                              updateFooter();
+                          })
+                       << connect(model, &QAbstractItemModel::rowsInserted, this, [this] { scheduleFooter(); })
+                       << connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { scheduleFooter(); })
+                       << connect(model, &QAbstractItemModel::dataChanged, this, [this] { scheduleFooter(); });
     followQuery(model->query() ? model->query()->currentRow() : -1);
     updateFooter();
 }
@@ -153,8 +161,8 @@ void DataGrid::setFooter(const QList<FooterItem> &items)
         m_footerBar->setAutoFillBackground(true);
         setStyleSheetColors(m_sheet);
     }
-    setViewportMargins(0, 0, 0, items.isEmpty() ? 0 : fontMetrics().height() + 8);
     m_footerBar->setVisible(!items.isEmpty());
+    updateGeometries();
     updateFooter();
 }
 
@@ -191,14 +199,21 @@ void DataGrid::updateFooter()
                 column = c;
         if (column < 0)
             continue;
-        double total = 0;
+        // Exact sums of money and quantities, whatever the row count.
+        core::Decimal total;
         const int rows = q && q->active() ? q->recordCount() : 0;
         if (item.kind == FooterItem::Kind::Count) {
-            total = rows;
+            total = core::Decimal(rows);
         } else {
             const int field = m_model->fieldIndexOf(column);
-            for (int r = 0; r < rows && field >= 0; ++r)
-                total += q->valueAt(r, field).toDouble();
+            try {
+                for (int r = 0; r < rows && field >= 0; ++r)
+                    if (const std::optional<core::Decimal> v = core::toDecimal(q->valueAt(r, field)))
+                        total += *v;
+            } catch (const core::Error &) {
+                m_footerTexts[column] = QStringLiteral("***"); // beyond the NUMBER range
+                continue;
+            }
         }
         m_footerTexts[column] = core::formatFloat(item.displayFormat, total);
     }
@@ -217,7 +232,7 @@ void DataGrid::layoutFooter()
     if (!m_footerBar || m_footer.isEmpty())
         return;
     const QRect vp = viewport()->geometry();
-    const int height = fontMetrics().height() + 8;
+    const int height = footerHeight();
     m_footerBar->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), height);
     for (int c = 0; c < m_footerLabels.size(); ++c) {
         const bool shown = m_model && c < m_model->columnCount() && !isColumnHidden(c);
@@ -225,6 +240,38 @@ void DataGrid::layoutFooter()
         if (shown)
             m_footerLabels[c]->setGeometry(columnViewportPosition(c) + 2, 0, columnWidth(c) - 4, height);
     }
+}
+
+QString DataGrid::noDataText()
+{
+    return GridLocalizer::instance().caption(QStringLiteral("GridNoDataInfoText"), tr("<Sem dados para exibir>"));
+}
+
+void DataGrid::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    if (m_model && m_model->rowCount() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+    painter.drawText(viewport()->rect().adjusted(0, 8, 0, 0), Qt::AlignHCenter | Qt::AlignTop, noDataText());
+}
+
+int DataGrid::footerHeight() const
+{
+    return m_footer.isEmpty() ? 0 : fontMetrics().height() + 8;
+}
+
+void DataGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    // The table view sets its margins for the headers alone: keep room for
+    // the footer under the rows. Setting the same margins again changes
+    // nothing, so the calls this makes on resizing come to rest.
+    const QMargins margins = viewportMargins();
+    if (margins.bottom() != footerHeight())
+        setViewportMargins(margins.left(), margins.top(), margins.right(), footerHeight());
+    layoutFooter();
 }
 
 void DataGrid::resizeEvent(QResizeEvent *event)

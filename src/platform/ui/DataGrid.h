@@ -38,6 +38,9 @@ public:
     QString footerText(int column) const;
     // The column whose cell is selected in the current row.
     int selectedColumn() const;
+    // The text an empty grid shows: the grid translations file's, when one
+    // was loaded, else the built-in one in the active language.
+    static QString noDataText();
 
 signals:
     void titleClicked(int column, const QString &field);
@@ -45,6 +48,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void updateGeometries() override;
     void resizeEvent(QResizeEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
@@ -55,8 +60,10 @@ private:
     void scheduleFooter();
     void updateFooter();
     void layoutFooter();
+    int footerHeight() const;
 
     QPointer<DatasetModel> m_model;
+    QList<QMetaObject::Connection> m_modelConnections;
     QList<FooterItem> m_footer;
     QWidget *m_footerBar = nullptr;
     QList<QLabel *> m_footerLabels;

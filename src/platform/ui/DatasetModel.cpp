@@ -9,9 +9,13 @@ using db::Query;
 
 DatasetModel::DatasetModel(Query *query, QObject *parent) : QAbstractTableModel(parent), m_query(query)
 {
+    // The row count views see changes only with these signals: while the
+    // query holds its controls still, rows may come and go unseen, and the
+    // reset that enabling sends shows them all at once.
     connect(query, &Query::dataReset, this, [this] {
         beginResetModel();
         resolveFields();
+        m_rowCount = queryRowCount();
         endResetModel();
     });
     connect(query, &Query::rowAboutToBeInserted, this, [this](int row) {
@@ -19,6 +23,7 @@ DatasetModel::DatasetModel(Query *query, QObject *parent) : QAbstractTableModel(
         beginInsertRows({}, row, row);
     });
     connect(query, &Query::rowInserted, this, [this] {
+        ++m_rowCount;
         endInsertRows();
         m_rowsChanging = false;
     });
@@ -27,17 +32,24 @@ DatasetModel::DatasetModel(Query *query, QObject *parent) : QAbstractTableModel(
         beginRemoveRows({}, row, row);
     });
     connect(query, &Query::rowRemoved, this, [this] {
+        --m_rowCount;
         endRemoveRows();
         m_rowsChanging = false;
     });
     connect(query, &Query::rowChanged, this, [this](int row) {
-        if (row >= 0 && !m_columns.isEmpty())
+        if (row >= 0 && row < m_rowCount && !m_columns.isEmpty())
             emit dataChanged(index(row, 0), index(row, int(m_columns.size()) - 1));
     });
     connect(query, &Query::currentChanged, this, [this](int row) {
         if (!m_following)
             emit currentRowChanged(row);
     });
+    m_rowCount = queryRowCount();
+}
+
+int DatasetModel::queryRowCount() const
+{
+    return m_query && m_query->active() ? m_query->recordCount() : 0;
 }
 
 void DatasetModel::setColumns(const QList<GridColumn> &columns)
@@ -45,6 +57,7 @@ void DatasetModel::setColumns(const QList<GridColumn> &columns)
     beginResetModel();
     m_columns = columns;
     resolveFields();
+    m_rowCount = queryRowCount();
     endResetModel();
 }
 
@@ -68,9 +81,7 @@ int DatasetModel::fieldIndexOf(int column) const
 
 int DatasetModel::rowCount(const QModelIndex &parent) const
 {
-    if (parent.isValid() || !m_query || !m_query->active())
-        return 0;
-    return m_query->recordCount();
+    return parent.isValid() ? 0 : m_rowCount;
 }
 
 int DatasetModel::columnCount(const QModelIndex &parent) const
@@ -83,8 +94,8 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || !m_query)
         return QVariant();
     int fieldIndex = fieldIndexOf(index.column());
-    if (fieldIndex >= m_query->fieldCount() || index.row() >= m_query->recordCount())
-        fieldIndex = -1; // fields rebuilt while the views were held still
+    if (fieldIndex >= m_query->fieldCount() || index.row() >= queryRowCount())
+        fieldIndex = -1; // rows or fields changed while the views were held still
     switch (role) {
     case Qt::DisplayRole: {
         if (fieldIndex < 0)

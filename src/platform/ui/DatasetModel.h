@@ -60,12 +60,14 @@ signals:
 
 private:
     void resolveFields();
+    int queryRowCount() const;
 
     QPointer<db::Query> m_query;
     QList<GridColumn> m_columns;
     QList<int> m_fieldIndexes;
     bool m_following = false;
     bool m_rowsChanging = false;
+    int m_rowCount = 0; // as the views last heard it
 };
 
 } // namespace ui

@@ -23,14 +23,23 @@ FieldLink::FieldLink(QWidget *editor, DataSource *source, const QString &fieldNa
     watch(source->dataSet());
 }
 
+FieldLink::~FieldLink()
+{
+    if (m_watched)
+        m_watched->detachEditor(this);
+}
+
 void FieldLink::watch(Query *q)
 {
     for (const auto &c : m_connections)
         disconnect(c);
     m_connections.clear();
+    if (m_watched)
+        m_watched->detachEditor(this);
     m_watched = q;
     if (!q)
         return;
+    q->attachEditor(this);
     // Another record (or none): what was typed for the old one is dropped.
     const auto recordChanged = [this] {
         m_dirty = false;
@@ -45,8 +54,6 @@ void FieldLink::watch(Query *q)
                              m_dirty = false;
                          refresh();
                      })
-                  // A post takes what the user is typing.
-                  << connect(q, &Query::recordUpdateRequested, this, [this] { updateRecord(); })
                   << connect(q, &Query::fieldChanged, this, [this](int index) {
                          Field *f = field();
                          if (f && f->index() == index)
@@ -92,13 +99,21 @@ void FieldLink::updateRecord()
 {
     if (!m_dirty)
         return;
-    m_dirty = false;
     Field *f = field();
-    if (!f || !readEditor)
+    if (!f || !readEditor) {
+        m_dirty = false;
         return;
+    }
     const QVariant v = readEditor();
-    if (db::coerceToType(v, f->dataType()) != f->value() || v.isNull() != f->isNull())
-        f->setValue(v);
+    // Clean before writing, so that the field's change shows the stored value.
+    m_dirty = false;
+    try {
+        if (db::coerceToType(v, f->dataType(), f->fieldName()) != f->value() || v.isNull() != f->isNull())
+            f->setValue(v);
+    } catch (...) {
+        m_dirty = true; // refused: what the user typed stays to be corrected
+        throw;
+    }
 }
 
 void FieldLink::exitEditor()

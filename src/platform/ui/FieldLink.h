@@ -13,14 +13,17 @@ class QWidget;
 namespace ui {
 
 // Binds one editor to one field of a data source (the data-aware controls
-// of the screen layer are built on it): the editor shows the
-// current record's value; the user's first change puts the query into edit
-// state (when its data source allows); leaving the editor writes the value
-// into the field and then runs the exit handler once.
-class FieldLink : public QObject {
+// are built on it): the editor shows the current record's value; the user's
+// first change puts the query into edit state (when its data source allows);
+// leaving the editor writes the value into the field and then runs the exit
+// handler once. A post writes what is being typed first, by a direct call from
+// the query; a value the field refuses throws to the code that posts, and the
+// typed text stays in the editor to be corrected.
+class FieldLink : public QObject, public db::RecordEditor {
     Q_OBJECT
 public:
     FieldLink(QWidget *editor, db::DataSource *source, const QString &fieldName);
+    ~FieldLink() override;
 
     QString fieldName() const { return m_fieldName; }
     db::DataSource *dataSource() const { return m_source; }
@@ -35,14 +38,14 @@ public:
 
     // Called by the editor's "changed by the user" signal.
     void userChanged();
-    // Writes the editor's value into the field when the user changed it.
+    // Writes the editor's value into the field when the user changed it;
+    // throws when the field refuses it.
     void updateRecord();
+    void writeToRecord() override { updateRecord(); }
     // Shows the field's value in the editor.
     void refresh();
     // Leaving the editor: write, then run the exit handler (once).
     void exitEditor();
-    // Writes without running the exit handler (a save flushing the editor).
-    void flush() { updateRecord(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -65,6 +65,11 @@ void NumericEdit::setShowSeparator(bool show)
 
 void NumericEdit::setValue(double value)
 {
+    setDecimalValue(core::Decimal::fromDouble(value).value_or(core::Decimal()));
+}
+
+void NumericEdit::setDecimalValue(const core::Decimal &value)
+{
     m_value = value;
     showValue();
 }
@@ -107,9 +112,9 @@ void NumericEdit::showValue()
 
 void NumericEdit::takeTypedValue()
 {
-    double typed = 0;
-    if (!core::parseNumber(text(), &typed))
-        typed = 0;
+    core::Decimal typed;
+    if (!core::parseDecimal(text(), &typed))
+        typed = core::Decimal();
     m_value = typed;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
+
 #include <QLineEdit>
 
 namespace ui {
 
-// The numeric edit: right aligned, a floating-point Value, Decimals places
+// The numeric edit: right aligned, an exact Value, Decimals places
 // (default 2) and, while not focused, thousands separators (ShowSeparator,
 // default on). Typing accepts only digits, one decimal separator ("," or ".",
 // shown as ","; none when Decimals is 0, and no more decimal digits than
@@ -23,9 +25,12 @@ public:
     void setShowSeparator(bool show);
 
     // While the user types, the value of what is typed so far ("" and "-" are 0).
-    double Value() const { return m_value; }
+    double Value() const { return m_value.toDouble(); }
     // Shows a value; does not emit valueEdited.
     void setValue(double value);
+    // The same, exact (money, quantities).
+    core::Decimal decimalValue() const { return m_value; }
+    void setDecimalValue(const core::Decimal &value);
 
     // A display format (",0.00") used instead of Decimals and ShowSeparator
     // while not focused; empty for none.
@@ -47,7 +52,7 @@ private:
     void showValue();
     void takeTypedValue();
 
-    double m_value = 0;
+    core::Decimal m_value;
     int m_decimals = 2;
     bool m_showSeparator = true;
     bool m_editing = false;

@@ -1,0 +1,110 @@
+#include "platform/db/Transaction.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/PgStatement.h"
+
+#include <QAtomicInteger>
+
+namespace db {
+
+namespace {
+
+QByteArray nextSavepointName()
+{
+    static QAtomicInteger<quint64> counter;
+    return "kavra_sp_" + QByteArray::number(++counter);
+}
+
+} // namespace
+
+Transaction::Transaction(Database &database) : m_database(database)
+{
+    m_database.startTransaction();
+}
+
+// An undo step in a destructor must not throw, and its own failure (a lost
+// connection, say) must not hide the error that is unwinding: it is logged.
+Transaction::~Transaction()
+{
+    if (!m_open)
+        return;
+    try {
+        m_database.rollback();
+    } catch (const std::exception &e) {
+        qWarning("rollback failed: %s", e.what());
+    }
+}
+
+void Transaction::commit()
+{
+    // A failed commit has rolled back already: nothing is left to undo.
+    m_open = false;
+    m_database.commit();
+}
+
+Savepoint::Savepoint(Database &database) : m_database(database), m_name(nextSavepointName())
+{
+    executeStatement(m_database, QStringLiteral("savepoint ") + QString::fromLatin1(m_name), {});
+}
+
+Savepoint::~Savepoint()
+{
+    if (m_open)
+        undo();
+}
+
+bool Savepoint::undo() noexcept
+{
+    try {
+        rollback();
+        return true;
+    } catch (const std::exception &e) {
+        qWarning("rollback to savepoint failed: %s", e.what());
+        return false;
+    }
+}
+
+void Savepoint::release()
+{
+    executeStatement(m_database, QStringLiteral("release savepoint ") + QString::fromLatin1(m_name), {});
+    m_open = false;
+}
+
+void Savepoint::rollback()
+{
+    m_open = false;
+    const QString name = QString::fromLatin1(m_name);
+    executeStatement(m_database, QStringLiteral("rollback to savepoint ") + name, {});
+    // Rolling back keeps the savepoint; a long transaction should not collect them.
+    executeStatement(m_database, QStringLiteral("release savepoint ") + name, {});
+}
+
+AtomicWork::AtomicWork(Database &database)
+{
+    if (database.inTransaction())
+        m_savepoint.emplace(database);
+    else
+        m_transaction.emplace(database);
+}
+
+void AtomicWork::commit()
+{
+    if (m_transaction)
+        m_transaction->commit();
+    else
+        m_savepoint->release();
+}
+
+RecoverableWork::RecoverableWork(Database &database)
+{
+    if (database.inTransaction())
+        m_savepoint.emplace(database);
+}
+
+void RecoverableWork::done()
+{
+    if (m_savepoint)
+        m_savepoint->release();
+}
+
+} // namespace db
