@@ -1,6 +1,6 @@
 # The state-registration checker's C entry over arbitrary bytes.
 set(stateregistration_dir ${KAVRA_ROOT}/stateregistration)
-kavra_add_fuzzer(fuzz_inscricao_estadual
+kavra_add_fuzzer(fuzz_inscricao_estadual SOURCES
   ${KAVRA_ROOT}/tests/stateregistration/fuzz_inscricao_estadual.cpp
   ${stateregistration_dir}/ConsisteInscricaoEstadual.cpp
   ${stateregistration_dir}/StateRegistration.cpp

@@ -120,7 +120,7 @@ int main(int argc, char **argv)
     std::printf("rows: %d, columns: 10, runs: %d (median)\n", rows, runs);
     std::printf("plain QSqlQuery fetch: %8.1f ms  %8.1f MiB kept\n", plain, plainBytes / 1048576.0);
     std::printf("Query open:            %8.1f ms  %8.1f MiB kept\n", query, queryBytes / 1048576.0);
-    std::printf("time ratio %.2f (target <= 1.5), memory ratio %.2f (target <= 2.0)\n", query / plain,
+    std::printf("time ratio %.2f (target <= 1.0), memory ratio %.2f (target <= 1.5)\n", query / plain,
                 double(queryBytes) / double(plainBytes));
     return 0;
 }

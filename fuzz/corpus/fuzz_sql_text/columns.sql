@@ -1,0 +1,1 @@
+substr(nome,1,60), E.NOME, "Código"

@@ -1,0 +1,1 @@
+select :a, :A, $$ :x $$, $t$ :y $t$ from dual where c = :b

@@ -1,0 +1,1 @@
+x; drop table y

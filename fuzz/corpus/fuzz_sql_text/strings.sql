@@ -1,0 +1,1 @@
+select E'it\'s :y', 'it''s :z', U&'\0041', :w::numeric(12,2) from t
