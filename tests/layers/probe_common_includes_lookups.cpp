@@ -1,0 +1,2 @@
+// Must not build: the common routines see no client of a service.
+#include "lookups/freightcard/WSTransacional.h"

@@ -1,0 +1,2 @@
+// Must not build: the database layer sees no screens.
+#include "platform/ui/DataGrid.h"

@@ -1,0 +1,2 @@
+// Must not build: the web-service channel sees no database.
+#include "platform/db/DatabaseError.h"

@@ -1,0 +1,2 @@
+// Must not build: only the database layer sees libpq.
+#include <libpq-fe.h>
