@@ -20,15 +20,19 @@ $$
      and a.situacao = 'S' and a.prioridade <> 1
 $$;
 
--- The families of the order's materials, "DEFENSIVOS, FERTILIZANTES".
+-- The families of the order's materials, "DEFENSIVOS, FERTILIZANTES". Each
+-- material is looked up by its key: a join would let a small material table
+-- be scanned whole on every call, and the list calls this once per order.
 create function kavra_mat.familia_ordem_compra(p_ano numeric, p_numero numeric) returns text
   language sql stable set search_path = pg_catalog as
 $$
-  select string_agg(distinct f.nome, ', ' order by f.nome)
-    from kavra_mat.item_compra i
-    join kavra_mat.material m on m.codigo_material = i.codigo_material
-    join kavra_mat.familia f on f.codigo_familia = m.codigo_familia
-   where i.ano_ordem_compra = p_ano and i.numero_ordem_compra = p_numero
+  select string_agg(n.nome, ', ' order by n.nome)
+    from (select distinct (select f.nome
+                             from kavra_mat.material m
+                             join kavra_mat.familia f on f.codigo_familia = m.codigo_familia
+                            where m.codigo_material = i.codigo_material) as nome
+            from kavra_mat.item_compra i
+           where i.ano_ordem_compra = p_ano and i.numero_ordem_compra = p_numero) n
 $$;
 
 -- An order's value as approvals measure it: the items' sum cut to cents.
