@@ -11,10 +11,12 @@ create table if not exists kavra_ven.entidade (
   nome             varchar(100) not null,
   tipo_pessoa      varchar(1),
   cpf_cnpj         varchar(20),
+  data_cadastro    date,
   ativa            numeric(1) default 1 not null
 );
 alter table kavra_ven.entidade
   add column if not exists codigo_entidade numeric(10),
+  add column if not exists data_cadastro date,
   add column if not exists ativa numeric(1) default 1;
 
 create sequence if not exists kavra_mat.sq_codigo_fornecedor;

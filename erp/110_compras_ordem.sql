@@ -101,3 +101,8 @@ create unique index aprovacao_ordem_compra_assinatura
 create unique index aprovacao_ordem_compra_recusa
   on kavra_mat.aprovacao_ordem_compra (ano_ordem_compra, numero_ordem_compra)
   where situacao = 'N';
+
+-- What counts as a signature: a signed step other than the buyer's own.
+create view kavra_mat.assinatura_ordem_compra as
+  select * from kavra_mat.aprovacao_ordem_compra
+   where situacao = 'S' and prioridade <> 1;

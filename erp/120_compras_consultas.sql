@@ -5,9 +5,8 @@
 create function kavra_mat.assinaturas_contidas(p_ano numeric, p_numero numeric) returns numeric
   language sql stable set search_path = pg_catalog as
 $$
-  select count(*)::numeric from kavra_mat.aprovacao_ordem_compra a
+  select count(*)::numeric from kavra_mat.assinatura_ordem_compra a
    where a.ano_ordem_compra = p_ano and a.numero_ordem_compra = p_numero
-     and a.situacao = 'S' and a.prioridade <> 1
 $$;
 
 -- The signers in signing order, "A; B": the form the screen appends in.
@@ -15,9 +14,8 @@ create function kavra_mat.usuarios_aprova_ordem_compra(p_ano numeric, p_numero n
   language sql stable set search_path = pg_catalog as
 $$
   select string_agg(a.usuario, '; ' order by a.sequencial_aprovacao_ordem)
-    from kavra_mat.aprovacao_ordem_compra a
+    from kavra_mat.assinatura_ordem_compra a
    where a.ano_ordem_compra = p_ano and a.numero_ordem_compra = p_numero
-     and a.situacao = 'S' and a.prioridade <> 1
 $$;
 
 -- The families of the order's materials, "DEFENSIVOS, FERTILIZANTES". Each

@@ -118,9 +118,8 @@ begin
     return;
   end if;
 
-  if exists (select 1 from kavra_mat.aprovacao_ordem_compra a
-              where a.ano_ordem_compra = v_ano and a.numero_ordem_compra = v_numero
-                and a.usuario = v_usuario and a.situacao = 'S' and a.prioridade <> 1) then
+  if exists (select 1 from kavra_mat.assinatura_ordem_compra a
+              where a.ano_ordem_compra = v_ano and a.numero_ordem_compra = v_numero and a.usuario = v_usuario) then
     raise exception using message = format(
       'ORA-20107: O usuário %s já assinou a ordem de compra %s.', v_usuario, kavra_mat.texto_ordem(v_ano, v_numero));
   end if;

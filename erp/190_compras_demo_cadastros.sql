@@ -69,10 +69,10 @@ insert into kavra_mat.saldo_estoque (codigo_material, codigo_almoxarifado, data_
   (4001, 1, date '2025-06-30', 10000, 14000,  4000);
 
 -- Registry records of the demo suppliers; 902's is inactive.
-insert into kavra_ven.entidade (id_entidade, codigo_entidade, nome, tipo_pessoa, cpf_cnpj, ativa) values
-  (901, 901, 'AGROQUÍMICA PARANÁ LTDA',   'J', '12345678000195', 1),
-  (902, 902, 'MECÂNICA RURAL OESTE LTDA', 'J', '23456789000195', 0),
-  (903, 903, 'COMERCIAL DIESEL SUL LTDA', 'J', '34567890000130', 1)
+insert into kavra_ven.entidade (id_entidade, codigo_entidade, nome, tipo_pessoa, cpf_cnpj, data_cadastro, ativa) values
+  (901, 901, 'AGROQUÍMICA PARANÁ LTDA',   'J', '12345678000195', date '2019-03-11', 1),
+  (902, 902, 'MECÂNICA RURAL OESTE LTDA', 'J', '23456789000195', date '2020-08-02', 0),
+  (903, 903, 'COMERCIAL DIESEL SUL LTDA', 'J', '34567890000130', date '2021-05-24', 1)
 on conflict do nothing;
 
 -- 904 has no registry record.
@@ -87,10 +87,10 @@ on conflict do nothing;
 insert into kavra_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, codigo_material, codigo_unidade_medida, codigo_material_fornecedor)
 values (nextval('kavra_mat.sq_material_fornecedor'), 901, 1001, 'SC', 'UR45-50KG');
 
-insert into kavra_rh.funcionario (codigo_funcionario, nome) values
-  (801, 'JOÃO CARLOS PEREIRA'),
-  (802, 'MARIA APARECIDA SOUZA'),
-  (803, 'PEDRO HENRIQUE LIMA')
+insert into kavra_rh.funcionario (codigo_funcionario, nome, tipo, situacao) values
+  (801, 'JOÃO CARLOS PEREIRA',   'PR', 'A'),
+  (802, 'MARIA APARECIDA SOUZA', 'PR', 'A'),
+  (803, 'PEDRO HENRIQUE LIMA',   'PR', 'A')
 on conflict do nothing;
 
 insert into kavra_ger.empenho (codigo_empenho, descricao) values

@@ -26,6 +26,6 @@ revoke all on kavra.role_senha from kavra_user;
 -- approvers' to change. Of the items the users may change quantities and
 -- values only (the item screen's own update).
 revoke insert, update, delete on kavra_mat.ordem_compra, kavra_mat.aprovacao_ordem_compra,
-  kavra_mat.alcada_aprovacao, kavra_mat.parametro_materiais from kavra_user;
+  kavra_mat.assinatura_ordem_compra, kavra_mat.alcada_aprovacao, kavra_mat.parametro_materiais from kavra_user;
 revoke insert, update, delete on kavra_mat.item_compra from kavra_user;
 grant update (quantidade, valor_total) on kavra_mat.item_compra to kavra_user;

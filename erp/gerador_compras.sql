@@ -31,8 +31,8 @@ begin
     from generate_series(1, 200) g
   on conflict do nothing;
 
-  insert into kavra_rh.funcionario (codigo_funcionario, nome)
-  select 10000 + g, 'SOLICITANTE DE TESTE ' || g
+  insert into kavra_rh.funcionario (codigo_funcionario, nome, tipo, situacao)
+  select 10000 + g, 'SOLICITANTE DE TESTE ' || g, 'PR', 'A'
     from generate_series(1, 50) g
   on conflict do nothing;
 

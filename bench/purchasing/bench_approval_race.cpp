@@ -190,6 +190,7 @@ Check verify(const QSqlDatabase &db, int ano, qlonglong stepsBefore, const std::
     QSqlQuery orders(db);
     orders.prepare(QStringLiteral(
         "select o.numero_ordem_compra, coalesce(o.aprovado, '-'),"
+        // counted here without the stand-in's own function, which is under test
         " (select count(*) from kavra_mat.aprovacao_ordem_compra a where a.ano_ordem_compra = o.ano_ordem_compra"
         "   and a.numero_ordem_compra = o.numero_ordem_compra and a.situacao = 'S' and a.prioridade <> 1),"
         " (select count(*) from kavra_mat.aprovacao_ordem_compra a where a.ano_ordem_compra = o.ano_ordem_compra"

@@ -289,6 +289,9 @@ private slots:
         QTest::newRow("delete an order's steps") << "delete from kavra_mat.aprovacao_ordem_compra";
         QTest::newRow("forge a signature") << "insert into kavra_mat.aprovacao_ordem_compra (ano_ordem_compra, numero_ordem_compra,"
                                               " prioridade, situacao, usuario) values (2025, 1, 2, 'S', 'ADMIN')";
+        QTest::newRow("sign through the signatures' view")
+            << "insert into kavra_mat.assinatura_ordem_compra (ano_ordem_compra, numero_ordem_compra, prioridade, situacao, usuario)"
+               " values (2025, 1, 2, 'S', 'ADMIN')";
         QTest::newRow("decide an item") << "update kavra_mat.item_compra set aprovado = 1 where numero_ordem_compra = 1";
         QTest::newRow("add an item") << "insert into kavra_mat.item_compra (ano_ordem_compra, numero_ordem_compra, codigo_material,"
                                         " quantidade, valor_unitario, valor_total) values (2025, 1, 1001, 1, 1, 1)";
