@@ -80,6 +80,9 @@ begin
     cross join lateral generate_series(1, 1 + i.id_item_compra::integer % 2) r
    where o.ano_ordem_compra = p_ano and o.ano_processo is not null;
 
+  analyze kavra_mat.material;
+  analyze kavra_mat.fornecedor;
+  analyze kavra_rh.funcionario;
   analyze kavra_mat.ordem_compra;
   analyze kavra_mat.item_compra;
   analyze kavra_mat.solicitacao_compra;
