@@ -21,3 +21,11 @@ revoke insert, update, delete on kavra_fis.empresa, kavra.config_kavra, kavra.us
 -- What only the database writes or reads.
 revoke insert, update, delete on kavra.parametro_log, kavra.role_senha, kavra_fis.ctb_online_pendencia from kavra_user;
 revoke all on kavra.role_senha from kavra_user;
+
+-- Purchasing: only the approval routines decide, and tiers are not the
+-- approvers' to change. Of the items the users may change quantities and
+-- values only (the item screen's own update).
+revoke insert, update, delete on kavra_mat.ordem_compra, kavra_mat.aprovacao_ordem_compra,
+  kavra_mat.assinatura_ordem_compra, kavra_mat.alcada_aprovacao, kavra_mat.parametro_materiais from kavra_user;
+revoke insert, update, delete on kavra_mat.item_compra from kavra_user;
+grant update (quantidade, valor_total) on kavra_mat.item_compra to kavra_user;

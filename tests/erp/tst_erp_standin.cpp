@@ -2,6 +2,7 @@
 // account tree, session-private accounting inconsistencies and the on-line
 // accounting refusal, the change log, the role password and the approval
 // routines' signatures. Plain Qt Sql on demo-user connections.
+#include "ErpSql.h"
 #include "TestDatabase.h"
 
 #include <QRegularExpression>
@@ -12,62 +13,12 @@
 
 #include <memory>
 
+using namespace erpsql;
+
 namespace {
 
 const QString s1 = QStringLiteral("s1");
 const QString s2 = QStringLiteral("s2");
-
-// A prepared statement with positional values, already executed.
-QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery q(db);
-    if (q.prepare(sql)) {
-        for (const QVariant &v : values)
-            q.addBindValue(v);
-        q.exec();
-    }
-    return q;
-}
-
-QString failure(const QSqlQuery &q)
-{
-    return q.lastError().text();
-}
-
-// Evaluates the statement expression once.
-#define EXEC_OK(expr)                                                          \
-    do {                                                                       \
-        const QSqlQuery &executed_ = (expr);                                   \
-        QVERIFY2(!executed_.lastError().isValid(), qPrintable(failure(executed_))); \
-    } while (false)
-
-// One row of a result as "A|B|C", nulls written as "null".
-QString rowText(const QSqlQuery &q)
-{
-    QStringList parts;
-    for (int i = 0; i < q.record().count(); ++i)
-        parts << (q.value(i).isNull() ? QStringLiteral("null") : q.value(i).toString());
-    return parts.join(QLatin1Char('|'));
-}
-
-QStringList rows(QSqlQuery &q)
-{
-    QStringList out;
-    while (q.next())
-        out << rowText(q);
-    return out;
-}
-
-QStringList rows(QSqlQuery &&q)
-{
-    return rows(q);
-}
-
-int count(const QSqlDatabase &db, const QString &object)
-{
-    QSqlQuery q = run(db, QStringLiteral("select count(*) from ") + object);
-    return q.next() ? q.value(0).toInt() : -1;
-}
 
 const QString inconsistencias = QStringLiteral("kavra_fis.inconsistencia_contabilizacao");
 const QString inconsistenciaColumns = QStringLiteral(
@@ -255,7 +206,7 @@ private slots:
 
         const QString refusal = refusedInsert(s1, 1, 500);
         QVERIFY2(refusal.contains(QStringLiteral("CTB_ONLINE")), qPrintable(refusal));
-        QVERIFY(!pkgMessage(a, refusal).startsWith(QStringLiteral("ORA-")));
+        QVERIFY(!userMessage(a, refusal).startsWith(QStringLiteral("ORA-")));
         QCOMPARE(m_db->valueAdmin(QStringLiteral("select count(*) from kavra_fis.teste_nota")).toInt(), 0);
         // Another session is refused meanwhile, for another document.
         QVERIFY(refusedInsert(s2, 1, 501).contains(QStringLiteral("CTB_ONLINE")));
@@ -487,7 +438,7 @@ private slots:
             // Refusals come from the routine itself, in the form the error text function turns into the user's text.
             const QString text = q.lastError().databaseText();
             QVERIFY2(text.contains(QRegularExpression(QStringLiteral("ORA-20[0-9]{3}: "))), qPrintable(text));
-            QVERIFY(!pkgMessage(db, text).startsWith(QStringLiteral("ORA-")));
+            QVERIFY(!userMessage(db, text).startsWith(QStringLiteral("ORA-")));
         }
     }
 
@@ -514,13 +465,6 @@ private slots:
         QSqlQuery q = run(m_db->connect(), statement, {key});
         EXEC_OK(q);
         QCOMPARE(rows(q).join(QString()), expected);
-    }
-
-private:
-    static QString pkgMessage(const QSqlDatabase &db, const QString &raw)
-    {
-        QSqlQuery q = run(db, QStringLiteral("select pkg_erro.mensagem_erro(?) from dual"), {raw});
-        return q.next() ? q.value(0).toString() : QStringLiteral("ORA-no answer");
     }
 };
 
