@@ -26,7 +26,8 @@ bash "$repo/scripts/setup.sh"
 bash "$repo/scripts/build.sh"
 bash "$repo/scripts/pg.sh" start
 eval "$(bash "$repo/scripts/pg.sh" env | sed 's/^/export /')"
-export KAVRA_TEST_TEMPLATE=kavra_bench_template
+# Named after the build folder, so that two checkouts can run benchmarks at once.
+export KAVRA_TEST_TEMPLATE=kavra_bench_$(printf '%s' "$build" | md5sum | cut -c1-8)
 bash "$repo/scripts/pg.sh" load "$KAVRA_TEST_TEMPLATE"
 export QT_QPA_PLATFORM=offscreen
 for b in $benchmarks; do
