@@ -1,6 +1,7 @@
 // The base forms driven with the keyboard: Enter by form and focused control
 // (and never a default button), Esc from nested controls, one close decision,
 // the OK and cancel results of the dialog frames.
+#include "CompanyNameEdit.h"
 #include "ScreenTest.h"
 #include "TestRegistry.h"
 #include "framework/TDetail_Form.h"
@@ -11,9 +12,7 @@
 #include "framework/TF_Print_Form.h"
 #include "framework/TF_Single_Form.h"
 #include "framework/TF_Single_Form5.h"
-#include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
-#include "platform/ui/DBEdit.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DatasetModel.h"
 
@@ -272,33 +271,21 @@ private slots:
 
     void filter5OkWritesTheFieldBeingTypedThenAccepts()
     {
-        db::Query query;
-        query.setSql(QStringLiteral("select codigo_empresa, razao_social from kavra_fis.empresa where codigo_empresa = 1"));
-        query.setCachedUpdates(true);
-        query.open();
-        db::DataSource source(nullptr, &query);
         auto *form = new TFilter5;
         m_form.reset(form);
-        auto *layout = new QVBoxLayout(form->clientArea());
-        auto *razao = new ui::DBEdit(form->clientArea());
-        razao->setObjectName(QStringLiteral("DBEdit1"));
-        layout->addWidget(razao);
-        layout->addWidget(new QLineEdit(form->clientArea()));
-        razao->setDataSource(&source, QStringLiteral("RAZAO_SOCIAL"));
+        CompanyNameEdit razao(form->clientArea());
+        form->clientArea()->layout()->addWidget(new QLineEdit(form->clientArea()));
         int exits = 0;
-        razao->setOnExit([&exits] { ++exits; });
+        razao.edit->setOnExit([&exits] { ++exits; });
         QVERIFY(showActive(form));
-        razao->setFocus();
-        QTRY_VERIFY(razao->hasFocus());
-        razao->selectAll();
-        QTest::keyClicks(razao, QStringLiteral("COOPERATIVA NOVA"));
+        QVERIFY(razao.type(QStringLiteral("COOPERATIVA NOVA")));
 
         QSignalSpy accepted(form, &QDialog::accepted);
         QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
 
         QCOMPARE(accepted.count(), 1);
         QCOMPARE(form->result(), int(QDialog::Accepted));
-        QCOMPARE(query.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString(), QStringLiteral("COOPERATIVA NOVA"));
+        QCOMPARE(razao.stored(), QStringLiteral("COOPERATIVA NOVA"));
         QCOMPARE(exits, 1);
     }
 };

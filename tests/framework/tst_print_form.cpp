@@ -2,20 +2,17 @@
 // time, write the field being typed first, let a failure reach the error
 // handler and keep working; Ctrl+L, Ctrl+P and Esc act as the buttons; the
 // printer dialog offers a page range.
+#include "CompanyNameEdit.h"
 #include "ScreenTest.h"
 #include "TestRegistry.h"
 #include "framework/TF_Print_Form.h"
 #include "platform/core/Error.h"
-#include "platform/db/DataSource.h"
-#include "platform/db/Query.h"
-#include "platform/ui/DBEdit.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/ModalDriver.h"
 
 #include <QPrintDialog>
 #include <QTest>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -98,21 +95,10 @@ private slots:
 
     void theFieldBeingTypedIsWrittenBeforeTheReport()
     {
-        db::Query query;
-        query.setSql(QStringLiteral("select codigo_empresa, razao_social from kavra_fis.empresa where codigo_empresa = 1"));
-        query.setCachedUpdates(true);
-        query.open();
-        db::DataSource source(nullptr, &query);
-        auto *layout = new QVBoxLayout(m_form->clientArea());
-        auto *razao = new ui::DBEdit(m_form->clientArea());
-        layout->addWidget(razao);
-        razao->setDataSource(&source, QStringLiteral("RAZAO_SOCIAL"));
-        razao->setFocus();
-        QTRY_VERIFY(razao->hasFocus());
-        razao->selectAll();
-        QTest::keyClicks(razao, QStringLiteral("AGRO"));
+        CompanyNameEdit razao(m_form->clientArea());
+        QVERIFY(razao.type(QStringLiteral("AGRO")));
         QString seen;
-        m_form->onPreview = [&] { seen = query.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString(); };
+        m_form->onPreview = [&] { seen = razao.stored(); };
         QTest::mouseClick(m_form->B_Visualiza, Qt::LeftButton);
         QCOMPARE(seen, QStringLiteral("AGRO"));
     }

@@ -27,80 +27,67 @@ Element &Band::add(Element element)
     return *m_elements.back();
 }
 
-Element &Band::addLabel(const QString &name, const QRectF &rect, const QString &text, Qt::Alignment alignment)
+namespace {
+
+Element newElement(ElementKind kind, const QString &name, const QRectF &rect,
+                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
     Element e;
-    e.kind = ElementKind::Label;
+    e.kind = kind;
     e.name = name;
     e.rect = rect;
-    e.text = text;
     e.alignment = alignment;
+    return e;
+}
+
+} // namespace
+
+Element &Band::addLabel(const QString &name, const QRectF &rect, const QString &text, Qt::Alignment alignment)
+{
+    Element e = newElement(ElementKind::Label, name, rect, alignment);
+    e.text = text;
     return add(std::move(e));
 }
 
 Element &Band::addDataText(const QString &name, const QRectF &rect, const QString &field, const QString &displayFormat,
                            Qt::Alignment alignment)
 {
-    Element e;
-    e.kind = ElementKind::DataText;
-    e.name = name;
-    e.rect = rect;
+    Element e = newElement(ElementKind::DataText, name, rect, alignment);
     e.field = field;
     e.displayFormat = displayFormat;
-    e.alignment = alignment;
     return add(std::move(e));
 }
 
 Element &Band::addMemo(const QString &name, const QRectF &rect, const QString &field)
 {
-    Element e;
-    e.kind = ElementKind::Memo;
-    e.name = name;
-    e.rect = rect;
+    Element e = newElement(ElementKind::Memo, name, rect, Qt::AlignLeft | Qt::AlignTop);
     e.field = field;
-    e.alignment = Qt::AlignLeft | Qt::AlignTop;
     e.stretch = true;
     return add(std::move(e));
 }
 
 Element &Band::addRichText(const QString &name, const QRectF &rect, const QString &text)
 {
-    Element e;
-    e.kind = ElementKind::RichText;
-    e.name = name;
-    e.rect = rect;
+    Element e = newElement(ElementKind::RichText, name, rect, Qt::AlignLeft | Qt::AlignTop);
     e.text = text;
-    e.alignment = Qt::AlignLeft | Qt::AlignTop;
     e.stretch = true;
     return add(std::move(e));
 }
 
 Element &Band::addImage(const QString &name, const QRectF &rect)
 {
-    Element e;
-    e.kind = ElementKind::Image;
-    e.name = name;
-    e.rect = rect;
-    return add(std::move(e));
+    return add(newElement(ElementKind::Image, name, rect));
 }
 
 Element &Band::addLine(const QString &name, const QRectF &rect)
 {
-    Element e;
-    e.kind = ElementKind::Line;
-    e.name = name;
-    e.rect = rect;
-    return add(std::move(e));
+    return add(newElement(ElementKind::Line, name, rect));
 }
 
 Element &Band::addSysData(const QString &name, const QRectF &rect, SysDataKind kind, Qt::Alignment alignment)
 {
-    Element e;
-    e.kind = ElementKind::SysData;
-    e.name = name;
-    e.rect = rect;
+    Element e = newElement(ElementKind::SysData, name, rect, alignment);
     e.sysData = kind;
-    e.alignment = alignment;
     return add(std::move(e));
 }
 
