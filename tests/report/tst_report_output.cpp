@@ -1,6 +1,7 @@
 // Reports sent out: the PDF file has the model's pages, printing without a
 // printer offers the PDF instead, a print dialog's copies and range reach the
 // printer, and the preview window pages through the report.
+#include "ScopeGuards.h"
 #include "ScreenTest.h"
 #include "TestRegistry.h"
 #include "platform/core/Error.h"
@@ -118,7 +119,24 @@ private slots:
         QCOMPARE(printed.copies, 2);
         QCOMPARE(printed.fromPage, 2);
         QCOMPARE(printed.toPage, 3);
-        QCOMPARE(printed.document.pageCount(), 4);
+        QVERIFY(ui::MessageService::shown().isEmpty());
+    }
+
+    // The print dialog's "print to file": pages 2 and 3, twice, on paper
+    // that is a PDF file, with no printer installed.
+    void printingToAFilePrintsTheRangeAndTheCopies()
+    {
+        ReportOutput::setTestMode(false);
+        ScopeExit testModeAgain([] { ReportOutput::setTestMode(true); });
+        const QString file = QDir(tempFolder()).filePath(QStringLiteral("impresso.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setCopyCount(2);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+        ReportOutput::print(pages(4), nullptr, &printer);
+        QCOMPARE(pdfPageCount(file), 4);
         QVERIFY(ui::MessageService::shown().isEmpty());
     }
 
