@@ -3,6 +3,7 @@
 #include "PrivateTempFolder.h"
 #include "TestDatabase.h"
 #include "platform/db/Database.h"
+#include "platform/report/ReportOutput.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/MessageService.h"
 
@@ -25,6 +26,9 @@ void strictMessages()
     ui::MessageService::clear();
     ui::MessageService::setTestMode(true);
     ui::MessageService::setUnansweredHandler(failTest);
+    // Reports are recorded, never shown or printed.
+    report::ReportOutput::clear();
+    report::ReportOutput::setTestMode(true);
 }
 
 } // namespace

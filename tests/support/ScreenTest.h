@@ -20,6 +20,8 @@ class Database;
 //  - strict messages: test mode on, and a question with no queued answer, an
 //    input box with no queued input, a modal driver that times out, or an
 //    answer still queued at cleanup fails the test;
+//  - reports in test mode: previewed, printed and saved reports are recorded
+//    (report::ReportOutput::captured()) and no preview or printer dialog opens;
 //  - a failure for any warning the test function logs (expect one with
 //    QTest::ignoreMessage; Qt 6.4 checks the function's body, not cleanup);
 // and, for the whole process, a private temporary folder (PrivateTempFolder).
