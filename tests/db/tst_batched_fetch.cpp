@@ -259,6 +259,27 @@ private slots:
         QCOMPARE(reset.size(), 1);
     }
 
+    // A list's cursor is planned without compiling the plan (JIT), which would
+    // hold its first rows back; the session's own setting stays as it was.
+    void theSessionsSettingsStay()
+    {
+        TempQuery(QStringLiteral("set jit = on")).execSql();
+        const auto jit = [] {
+            TempQuery show(QStringLiteral("select current_setting('jit') as jit"));
+            show.open();
+            return show.fieldByName(QStringLiteral("jit")).asString();
+        };
+        auto outside = batched();
+        outside->open();
+        QCOMPARE(jit(), QStringLiteral("on"));
+        Transaction transaction(dataBase());
+        auto inside = batched();
+        inside->open();
+        QCOMPARE(jit(), QStringLiteral("on"));
+        transaction.commit();
+        QCOMPARE(jit(), QStringLiteral("on"));
+    }
+
     void closingLetsTheSessionGo()
     {
         auto q = batched();

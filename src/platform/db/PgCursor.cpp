@@ -18,6 +18,22 @@ void run(const Database &database, const QString &sql)
     executeStatement(database, sql, {}, SessionUse::Reader);
 }
 
+// A cursor is read for its first rows: compiling its plan to machine code
+// (JIT, chosen by the cost of the whole result) would hold them back by far
+// longer than they take. The plan is made when the cursor is declared; the
+// setting goes back right after.
+void declare(const Database &database, const QString &declaration, const QList<Param> &params)
+{
+    const QString previous = executeStatement(database, QStringLiteral("select current_setting('jit'), set_config('jit', 'off', true)"),
+                                              {}, SessionUse::Reader)
+                                 ->value(0, 0)
+                                 .toString();
+    executeStatement(database, declaration, params, SessionUse::Reader);
+    Param setting(QStringLiteral("jit"), DataType::String);
+    setting.setAsString(previous);
+    executeStatement(database, QStringLiteral("select set_config('jit', $1, true)"), {setting}, SessionUse::Reader);
+}
+
 } // namespace
 
 PgCursor::PgCursor(const Database &database, const QString &positionalSql, const QList<Param> &params)
@@ -25,14 +41,14 @@ PgCursor::PgCursor(const Database &database, const QString &positionalSql, const
 {
     m_serial = database.nextReaderSerial();
     m_name = "kavra_cursor_" + QByteArray::number(m_serial);
-    const QString declare = QStringLiteral("declare %1 no scroll cursor with hold for ").arg(QString::fromLatin1(m_name));
+    const QString declaration = QStringLiteral("declare %1 no scroll cursor with hold for ").arg(QString::fromLatin1(m_name));
     if (database.inTransaction()) {
         // A failure here is the caller's statement failing in its transaction.
-        executeStatement(database, declare + positionalSql, params, SessionUse::Reader);
+        declare(database, declaration + positionalSql, params);
     } else if (!database.readTransactionOpen()) {
         database.beginReadTransaction();
         try {
-            executeStatement(database, declare + positionalSql, params, SessionUse::Reader);
+            declare(database, declaration + positionalSql, params);
         } catch (...) {
             database.releaseSession(); // ends the failed read transaction
             throw;
@@ -41,7 +57,7 @@ PgCursor::PgCursor(const Database &database, const QString &positionalSql, const
         // Other readers' cursors share the read transaction: a failure must not take them along.
         run(database, QStringLiteral("savepoint kavra_cursor_declare"));
         try {
-            executeStatement(database, declare + positionalSql, params, SessionUse::Reader);
+            declare(database, declaration + positionalSql, params);
         } catch (...) {
             try {
                 run(database, QStringLiteral("rollback to savepoint kavra_cursor_declare"));
