@@ -37,11 +37,14 @@ class BatchedFetchTest : public ScreenTest {
         return q;
     }
 
-    QString sessionCursors()
+    // Nothing of any list is left on the session: no read transaction, no cursor.
+    bool sessionFree()
     {
+        if (dataBase().readTransactionOpen() || dataBase().inTransaction())
+            return false;
         TempQuery cursors(QStringLiteral("select count(*) as n from pg_cursors where name like 'kavra_cursor%'"));
         cursors.open();
-        return cursors.fieldByName(QStringLiteral("n")).asString();
+        return cursors.fieldByName(QStringLiteral("n")).asInteger() == 0;
     }
 
 private slots:
@@ -80,9 +83,7 @@ private slots:
         }
         QCOMPARE(idsRead(*q), QStringLiteral("1..%1").arg(rows));
         // Once every row was read, nothing of the list is left on the session.
-        QVERIFY(!dataBase().readTransactionOpen());
-        QVERIFY(!dataBase().inTransaction());
-        QCOMPARE(sessionCursors(), QStringLiteral("0"));
+        QVERIFY(sessionFree());
     }
 
     void navigationReadsWhatItReaches()
@@ -130,7 +131,7 @@ private slots:
         QCOMPARE(idsRead(*q), QStringLiteral("1..300"));
         QVERIFY(!dataBase().inTransaction());
         q->close();
-        QCOMPARE(sessionCursors(), QStringLiteral("0"));
+        QVERIFY(sessionFree());
     }
 
     void aCommitKeepsTheListGoing()
@@ -217,9 +218,7 @@ private slots:
             QCOMPARE(e.sqlState(), QStringLiteral("22012"));
         }
         QVERIFY(q->allFetched());
-        QVERIFY(!dataBase().readTransactionOpen());
-        QVERIFY(!dataBase().inTransaction());
-        QCOMPARE(sessionCursors(), QStringLiteral("0"));
+        QVERIFY(sessionFree());
     }
 
     // A list that fails to open takes no other list's cursor with it.
@@ -232,12 +231,11 @@ private slots:
         QVERIFY(!bad->active());
         good->fetchAll();
         QCOMPARE(idsRead(*good), QStringLiteral("1..1000"));
-        QVERIFY(!dataBase().readTransactionOpen());
+        QVERIFY(sessionFree());
 
         auto alone = batched(QStringLiteral("select id from kavra.tabela_inexistente"));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, alone->open());
-        QVERIFY(!dataBase().readTransactionOpen());
-        QVERIFY(!dataBase().inTransaction());
+        QVERIFY(sessionFree());
     }
 
     // Held controls: the rows come unannounced, and enabling shows them all.
@@ -285,8 +283,7 @@ private slots:
         auto q = batched();
         q->open();
         q->close();
-        QVERIFY(!dataBase().readTransactionOpen());
-        QCOMPARE(sessionCursors(), QStringLiteral("0"));
+        QVERIFY(sessionFree());
         q->open(); // and again
         QCOMPARE(q->recordCount(), batch);
     }

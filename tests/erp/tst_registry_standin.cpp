@@ -288,29 +288,18 @@ private slots:
         QCOMPARE(check.fieldByName(QStringLiteral("valido")).asString() == QLatin1String("S"), ui::cnpjValid(text));
     }
 
-    void documentsFormatted_data()
+    // Statements and what they give: the documents' formatted texts, and
+    // every case of the demo that the registry screens tell apart.
+    void answers_data()
     {
         QTest::addColumn<QString>("statement");
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
         QTest::newRow("cnpj digits") << "select kavra.formata_cnpj('31058247000192')" << "31.058.247/0001-92";
         QTest::newRow("cnpj formatted") << "select kavra.formata_cnpj('31.058.247/0001-92')" << "31.058.247/0001-92";
         QTest::newRow("alphanumeric cnpj") << "select kavra.formata_cnpj('12abc34501de35')" << "12.ABC.345/01DE-35";
         QTest::newRow("not a cnpj") << "select kavra.formata_cnpj('1234')" << "1234";
         QTest::newRow("cpf digits") << "select kavra.formata_cpf('27481536937')" << "274.815.369-37";
         QTest::newRow("not a cpf") << "select kavra.formata_cpf('ISENTO')" << "ISENTO";
-    }
-    void documentsFormatted()
-    {
-        QFETCH(QString, statement);
-        QFETCH(QString, text);
-        QCOMPARE(rowsOf(statement), text);
-    }
-
-    // The demo gives every case the registry screens tell apart.
-    void theDemoHasEveryCase_data()
-    {
-        QTest::addColumn<QString>("statement");
-        QTest::addColumn<QString>("expected");
         QTest::newRow("every role has an entity")
             << "select count(distinct r.id_tipo_entidade) from kavra_ven.relacionamento_entidade r" << "9";
         QTest::newRow("legal forms, active and inactive")
@@ -349,7 +338,7 @@ private slots:
                " join kavra_rh.funcionario f on f.id_entidade = e.id_entidade" << "TR";
         QTest::newRow("nothing logged by the loading") << "select count(*) from kavra.parametro_log" << "0";
     }
-    void theDemoHasEveryCase()
+    void answers()
     {
         QFETCH(QString, statement);
         QFETCH(QString, expected);
