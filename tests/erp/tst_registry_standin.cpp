@@ -48,6 +48,37 @@ const QString newEntity = QStringLiteral(
     "insert into kavra_ven.entidade (id_entidade, codigo_entidade, tipo_entidade, cpf_cnpj, nome, ativa)"
     " values (5000, 7000, 'J', '31058247000192', 'TESTE LTDA', 1)");
 
+// A row of each table that refers to that entity, and what the change log
+// records for it ("TABLE|key"; none for a table without a log).
+struct Child {
+    const char *name;
+    const char *insert;
+    const char *logged;
+};
+const Child referringRows[] = {
+    {"role", "insert into kavra_ven.relacionamento_entidade values (900, 5000, 23)", nullptr},
+    {"e-mail", "insert into kavra_ven.entidade_email values (900, 5000, 'FA', 'a@b.com.br')", nullptr},
+    {"phone", "insert into kavra_ven.telefone_entidade values (900, 5000, 'PR', 55, 44, 30251500)", nullptr},
+    {"customer", "insert into kavra_fin.cliente (codigo_cliente, id_entidade) values (7000, 5000)", "KAVRA_FIN.CLIENTE|7000"},
+    {"supplier", "insert into kavra_mat.fornecedor (codigo_fornecedor, id_entidade) values (7000, 5000)",
+     "KAVRA_MAT.FORNECEDOR|7000"},
+    // A later employee record's code is no entity's id or code.
+    {"employee", "insert into kavra_rh.funcionario (codigo_funcionario, id_entidade, tipo) values (100123, 5000, 'PR')",
+     "KAVRA_RH.FUNCIONARIO|5000"},
+    {"third party", "insert into kavra_rh.funcionario (codigo_funcionario, id_entidade, tipo) values (100123, 5000, 'TR')",
+     "KAVRA_RH.FUNCIONARIO|5000"},
+    {"sales agent", "insert into kavra_fin.representante (codigo_representante, id_entidade) values (7000, 5000)",
+     "KAVRA_FIN.REPRESENTANTE|7000"},
+    {"carrier", "insert into kavra_ven.transportadora (sequencial_transportadora, id_entidade) values (7000, 5000)",
+     "KAVRA_VEN.TRANSPORTADORA|7000"},
+    {"rancher", "insert into kavra_pec.pecuarista (id_pecuarista, id_entidade) values (900, 5000)", "KAVRA_PEC.PECUARISTA|5000"},
+    {"adviser", "insert into kavra_pec.assessor_pecuario (id_assessor_pecuario, id_entidade) values (900, 5000)",
+     "KAVRA_PEC.ASSESSOR_PECUARIO|5000"},
+    {"member", "insert into kavra_coop.cooperado (id_cooperado, id_entidade) values (900, 5000)", "KAVRA_COOP.COOPERADO|5000"},
+    {"pre-registration",
+     "insert into kavra_ven.entidade_pre_cadastro (id_entidade_pre_cadastro, id_entidade, situacao) values (900, 5000, 'E')", nullptr},
+};
+
 } // namespace
 
 class RegistryStandinTest : public ScreenTest {
@@ -137,20 +168,8 @@ private slots:
     {
         QTest::addColumn<QString>("child");
         QTest::newRow("nothing") << QString();
-        QTest::newRow("role") << "insert into kavra_ven.relacionamento_entidade values (900, 5000, 23)";
-        QTest::newRow("e-mail") << "insert into kavra_ven.entidade_email values (900, 5000, 'FA', 'a@b.com.br')";
-        QTest::newRow("phone") << "insert into kavra_ven.telefone_entidade values (900, 5000, 'PR', 55, 44, 30251500)";
-        QTest::newRow("customer") << "insert into kavra_fin.cliente (codigo_cliente, id_entidade) values (7000, 5000)";
-        QTest::newRow("supplier") << "insert into kavra_mat.fornecedor (codigo_fornecedor, id_entidade) values (7000, 5000)";
-        QTest::newRow("employee") << "insert into kavra_rh.funcionario (codigo_funcionario, id_entidade, tipo) values (5000, 5000, 'PR')";
-        QTest::newRow("third party") << "insert into kavra_rh.funcionario (codigo_funcionario, id_entidade, tipo) values (5000, 5000, 'TR')";
-        QTest::newRow("sales agent") << "insert into kavra_fin.representante (codigo_representante, id_entidade) values (7000, 5000)";
-        QTest::newRow("carrier") << "insert into kavra_ven.transportadora (sequencial_transportadora, id_entidade) values (7000, 5000)";
-        QTest::newRow("rancher") << "insert into kavra_pec.pecuarista (id_pecuarista, id_entidade) values (900, 5000)";
-        QTest::newRow("adviser") << "insert into kavra_pec.assessor_pecuario (id_assessor_pecuario, id_entidade) values (900, 5000)";
-        QTest::newRow("member") << "insert into kavra_coop.cooperado (id_cooperado, id_entidade) values (900, 5000)";
-        QTest::newRow("pre-registration")
-            << "insert into kavra_ven.entidade_pre_cadastro (id_entidade_pre_cadastro, id_entidade, situacao) values (900, 5000, 'E')";
+        for (const Child &child : referringRows)
+            QTest::newRow(child.name) << QString::fromLatin1(child.insert);
     }
     void anEntityOthersReferToIsNotDeleted()
     {
@@ -196,23 +215,9 @@ private slots:
         QTest::addColumn<QString>("logged"); // "TABLE|key"
         QTest::newRow("entity") << "update kavra_ven.entidade set nome = 'TESTE S.A.' where id_entidade = 5000"
                                 << "KAVRA_VEN.ENTIDADE|7000";
-        QTest::newRow("customer") << "insert into kavra_fin.cliente (codigo_cliente, id_entidade) values (7000, 5000)"
-                                  << "KAVRA_FIN.CLIENTE|7000";
-        QTest::newRow("supplier") << "insert into kavra_mat.fornecedor (codigo_fornecedor, id_entidade) values (7000, 5000)"
-                                  << "KAVRA_MAT.FORNECEDOR|7000";
-        QTest::newRow("sales agent") << "insert into kavra_fin.representante (codigo_representante, id_entidade) values (7000, 5000)"
-                                     << "KAVRA_FIN.REPRESENTANTE|7000";
-        QTest::newRow("carrier") << "insert into kavra_ven.transportadora (sequencial_transportadora, id_entidade) values (7000, 5000)"
-                                 << "KAVRA_VEN.TRANSPORTADORA|7000";
-        QTest::newRow("employee, a later record")
-            << "insert into kavra_rh.funcionario (codigo_funcionario, id_entidade, tipo, nome) values (100123, 5000, 'PR', 'X')"
-            << "KAVRA_RH.FUNCIONARIO|5000";
-        QTest::newRow("rancher") << "insert into kavra_pec.pecuarista (id_pecuarista, id_entidade) values (900, 5000)"
-                                 << "KAVRA_PEC.PECUARISTA|5000";
-        QTest::newRow("adviser") << "insert into kavra_pec.assessor_pecuario (id_assessor_pecuario, id_entidade) values (900, 5000)"
-                                 << "KAVRA_PEC.ASSESSOR_PECUARIO|5000";
-        QTest::newRow("member") << "insert into kavra_coop.cooperado (id_cooperado, id_entidade) values (900, 5000)"
-                                << "KAVRA_COOP.COOPERADO|5000";
+        for (const Child &child : referringRows)
+            if (child.logged)
+                QTest::newRow(child.name) << QString::fromLatin1(child.insert) << QString::fromLatin1(child.logged);
     }
     void theLogNamesTheEntity()
     {
