@@ -112,6 +112,7 @@ void Database::commit()
     if (transactionAborted()) {
         executeStatement(*this, QStringLiteral("rollback"), {});
         readersRolledBack(0);
+        closePending();
         throw DatabaseError(Texts::tr("A transação do banco de dados %1 falhou e foi desfeita: nada foi gravado.").arg(m_databaseName),
                     QStringLiteral("25P02"), QString());
     }
