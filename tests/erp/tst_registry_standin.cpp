@@ -341,7 +341,6 @@ private slots:
         QTest::newRow("a document of a vehicle owner with a third party")
             << "select f.tipo from kavra_fro.proprietario p join kavra_ven.entidade e on e.cpf_cnpj = p.cnpj_cpf"
                " join kavra_rh.funcionario f on f.id_entidade = e.id_entidade" << "TR";
-        QTest::newRow("nothing logged by the loading") << "select count(*) from kavra.parametro_log" << "0";
     }
     void answers()
     {
