@@ -12,4 +12,5 @@ grant kavra_user to "APROVADOR", "CADASTRO", "ADMIN";
 insert into kavra.usuario_empresa (username, codigo_empresa) values
   ('APROVADOR', 1), ('APROVADOR', 2),
   ('CADASTRO', 1), ('CADASTRO', 2), ('CADASTRO', 3),
-  ('ADMIN', 1), ('ADMIN', 2), ('ADMIN', 3);
+  ('ADMIN', 1), ('ADMIN', 2), ('ADMIN', 3),
+  ('CADASTRO', 4), ('CADASTRO', 5), ('ADMIN', 4), ('ADMIN', 5);

@@ -353,6 +353,13 @@
     </message>
 </context>
 <context>
+    <name>db::PgCursor</name>
+    <message>
+        <source>A leitura dos registros foi interrompida: a transação em que começou foi desfeita. Abra a consulta novamente.</source>
+        <translation>Reading the records was interrupted: the transaction it started in was rolled back. Open the query again.</translation>
+    </message>
+</context>
+<context>
     <name>db::Query</name>
     <message>
         <source>%1: a consulta não está aberta.</source>
@@ -397,6 +404,10 @@
     <message>
         <source>%1: o campo &apos;%2&apos; não pode ser alterado durante o cálculo.</source>
         <translation>%1: field &apos;%2&apos; cannot be changed while calculating.</translation>
+    </message>
+    <message>
+        <source>%1: a alteração do registro não foi gravada.</source>
+        <translation>%1: the change to the record was not saved.</translation>
     </message>
 </context>
 <context>

@@ -353,6 +353,13 @@
     </message>
 </context>
 <context>
+    <name>db::PgCursor</name>
+    <message>
+        <source>A leitura dos registros foi interrompida: a transação em que começou foi desfeita. Abra a consulta novamente.</source>
+        <translation>La lectura de los registros fue interrumpida: la transacción en que comenzó fue deshecha. Abra la consulta nuevamente.</translation>
+    </message>
+</context>
+<context>
     <name>db::Query</name>
     <message>
         <source>%1: a consulta não está aberta.</source>
@@ -397,6 +404,10 @@
     <message>
         <source>%1: o campo &apos;%2&apos; não pode ser alterado durante o cálculo.</source>
         <translation>%1: el campo &apos;%2&apos; no puede modificarse durante el cálculo.</translation>
+    </message>
+    <message>
+        <source>%1: a alteração do registro não foi gravada.</source>
+        <translation>%1: la modificación del registro no fue grabada.</translation>
     </message>
 </context>
 <context>

@@ -79,10 +79,12 @@ class ErpStandinTest : public QObject {
         return !q.lastError().isValid();
     }
 
-    // The registry-like table the change-log cases write.
+    // The registry-like table the change-log cases write, and a log that
+    // holds their rows only (demo rows may have been logged on loading).
     void prepareLoggedTable()
     {
         m_db->execAdmin(QStringLiteral(
+            "truncate kavra.parametro_log;"
             "create table kavra_ven.teste_cadastro (codigo numeric(6) primary key, nome varchar(40),"
             " limite numeric(12,2), nascimento date, senha_web varchar(20), user_password text, observacao text);"
             "insert into kavra_ven.teste_cadastro values (7, 'Ana', 100.50, date '1980-05-17', 'segredo', 'hash1', 'obs');"

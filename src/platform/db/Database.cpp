@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/PgCursor.h"
 #include "platform/db/PgStatement.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,9 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QVariant>
+
+#include <algorithm>
+#include <utility>
 
 #include <libpq-fe.h>
 
@@ -28,13 +32,14 @@ QHash<QString, Database *> &registry()
 }
 } // namespace
 
-Database::Database(const QString &databaseName) : m_databaseName(databaseName)
+Database::Database(const QString &databaseName) : m_databaseName(databaseName), m_readers(std::make_unique<Readers>())
 {
     registry().insert(databaseName.toUpper(), this);
 }
 
 Database::~Database()
 {
+    endReaders();
     auto &r = registry();
     auto it = r.find(m_databaseName.toUpper());
     if (it != r.end() && it.value() == this)
@@ -48,6 +53,7 @@ Database *Database::find(const QString &databaseName)
 
 void Database::adoptHandle(const QString &connectionName)
 {
+    endReaders();
     m_connectionName = connectionName;
 }
 
@@ -103,17 +109,156 @@ void Database::commit()
 {
     // After a failed statement the server answers COMMIT with a rollback and
     // no error: say so instead of reporting a save that did not happen.
-    if (PQtransactionStatus(pgConnection()) == PQTRANS_INERROR) {
+    if (transactionAborted()) {
         executeStatement(*this, QStringLiteral("rollback"), {});
+        readersRolledBack(0);
+        closePending();
         throw DatabaseError(Texts::tr("A transação do banco de dados %1 falhou e foi desfeita: nada foi gravado.").arg(m_databaseName),
                     QStringLiteral("25P02"), QString());
     }
-    executeStatement(*this, QStringLiteral("commit"), {});
+    try {
+        executeStatement(*this, QStringLiteral("commit"), {});
+    } catch (...) {
+        readersRolledBack(0);
+        throw;
+    }
+    for (PgCursor *c : m_readers->cursors)
+        c->setKept();
+    closePending();
 }
 
 void Database::rollback()
 {
+    releaseSession();
+    finishReaders(0);
     executeStatement(*this, QStringLiteral("rollback"), {});
+    readersRolledBack(0);
+    closePending();
+}
+
+void Database::releaseSession() const
+{
+    Readers &r = *m_readers;
+    if (!r.readTransaction)
+        return;
+    r.readTransaction = false;
+    // A failed batch leaves the read transaction failed: it can only end by a rollback.
+    if (transactionAborted()) {
+        executeStatement(*this, QStringLiteral("rollback"), {}, SessionUse::Reader);
+        readersRolledBack(0);
+        closePending();
+        return;
+    }
+    executeStatement(*this, QStringLiteral("commit"), {}, SessionUse::Reader);
+    for (PgCursor *c : r.cursors)
+        c->setKept();
+}
+
+quint64 Database::readersMark() const
+{
+    return m_readers->serial;
+}
+
+quint64 Database::nextReaderSerial() const
+{
+    return ++m_readers->serial;
+}
+
+void Database::registerReader(PgCursor *cursor) const
+{
+    m_readers->cursors.push_back(cursor);
+}
+
+void Database::unregisterReader(PgCursor *cursor) const
+{
+    Readers &r = *m_readers;
+    std::erase(r.cursors, cursor);
+    // The read transaction serves only cursors declared in it.
+    if (r.readTransaction && std::all_of(r.cursors.begin(), r.cursors.end(), [](PgCursor *c) { return c->kept(); })) {
+        try {
+            releaseSession();
+        } catch (const std::exception &e) {
+            qWarning("ending the read transaction failed: %s", e.what());
+        }
+    }
+}
+
+bool Database::readTransactionOpen() const
+{
+    return m_readers->readTransaction;
+}
+
+void Database::beginReadTransaction() const
+{
+    executeStatement(*this, QStringLiteral("begin"), {}, SessionUse::Reader);
+    m_readers->readTransaction = true;
+}
+
+void Database::finishReaders(quint64 mark) const noexcept
+{
+    // A copy: reading to the end closes the cursor, which leaves the list.
+    const std::vector<PgCursor *> cursors = m_readers->cursors;
+    for (PgCursor *c : cursors) {
+        if (std::find(m_readers->cursors.begin(), m_readers->cursors.end(), c) == m_readers->cursors.end())
+            continue;
+        if (c->serial() <= mark || c->kept() || c->lost() || !c->readToEnd)
+            continue;
+        try {
+            if (!transactionAborted())
+                c->readToEnd();
+        } catch (const std::exception &e) {
+            qWarning("reading a list to the end before a rollback failed: %s", e.what());
+        }
+    }
+}
+
+void Database::readersRolledBack(quint64 mark) const noexcept
+{
+    for (PgCursor *c : m_readers->cursors)
+        if (c->serial() > mark && !c->kept())
+            c->setLost();
+}
+
+void Database::closeAfterRollback(const QByteArray &cursorName) const
+{
+    m_readers->toClose.append(cursorName);
+}
+
+// Cursors closed while the transaction had failed, once it ended: a cursor the
+// rollback dropped already is no error.
+void Database::closePending() const noexcept
+{
+    const QList<QByteArray> names = std::exchange(m_readers->toClose, {});
+    for (const QByteArray &name : names) {
+        try {
+            executeStatement(*this, QStringLiteral("close ") + QString::fromLatin1(name), {}, SessionUse::Reader);
+        } catch (const std::exception &) {
+        }
+    }
+}
+
+// The readers end with the handle: their cursors are closed, and a read
+// transaction ends with them.
+void Database::endReaders() noexcept
+{
+    const bool usable = connected();
+    const std::vector<PgCursor *> cursors = m_readers->cursors;
+    for (PgCursor *c : cursors) {
+        if (usable)
+            c->close();
+        c->setLost();
+        c->forgetDatabase();
+    }
+    m_readers->cursors.clear();
+    m_readers->toClose.clear();
+    if (usable && m_readers->readTransaction) {
+        try {
+            releaseSession();
+        } catch (const std::exception &e) {
+            qWarning("ending the read transaction failed: %s", e.what());
+        }
+    }
+    m_readers->readTransaction = false;
 }
 
 PGconn *Database::pgConnection() const
@@ -127,8 +272,15 @@ PGconn *Database::pgConnection() const
 
 bool Database::inTransaction() const
 {
+    if (m_readers->readTransaction)
+        return false;
     const PGTransactionStatusType status = PQtransactionStatus(pgConnection());
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
+}
+
+bool Database::transactionAborted() const
+{
+    return PQtransactionStatus(pgConnection()) == PQTRANS_INERROR;
 }
 
 Database &Data_Base()

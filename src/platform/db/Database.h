@@ -5,9 +5,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <vector>
+
 struct pg_conn;
 
 namespace db {
+
+class PgCursor;
 
 // A database component: an alias that the module's datasets name, which adopts
 // an open connection of the host (by its Qt connection name) and holds the
@@ -42,13 +47,47 @@ public:
     void startTransaction();
     void commit();
     void rollback();
-    // True also when the host opened the transaction on the shared session.
+    // True also when the host opened the transaction on the shared session;
+    // false for the read transaction of batched readers (PgCursor).
     bool inTransaction() const;
+    // A statement failed in the open transaction: only a rollback helps.
+    bool transactionAborted() const;
+
+    // Batched readers (PgCursor) on the session. Every other statement calls
+    // releaseSession() first: it ends the readers' read transaction, when one
+    // is open, so that the statement runs as its caller expects; the readers'
+    // cursors stay, the server keeping their unread rows.
+    void releaseSession() const;
+    // A savepoint's mark: undoing the savepoint drops the cursors declared
+    // after it, which are read to the end first (finishReaders).
+    quint64 readersMark() const;
+    // Used by PgCursor.
+    void registerReader(PgCursor *cursor) const;
+    void unregisterReader(PgCursor *cursor) const;
+    quint64 nextReaderSerial() const;
+    bool readTransactionOpen() const;
+    void beginReadTransaction() const;
+    // Before a rollback (to a savepoint, or of the whole transaction): the
+    // readers declared since the mark and not yet kept by a commit read their
+    // rows to the end; afterwards (done) the ones that could not are lost.
+    void finishReaders(quint64 mark) const noexcept;
+    void readersRolledBack(quint64 mark) const noexcept;
+    void closeAfterRollback(const QByteArray &cursorName) const;
 
 private:
+    void endReaders() noexcept;
+    void closePending() const noexcept;
+
     QString m_databaseName;
     QString m_connectionName;
     QStringList m_params;
+    struct Readers {
+        std::vector<PgCursor *> cursors;
+        QList<QByteArray> toClose;
+        quint64 serial = 0;
+        bool readTransaction = false;
+    };
+    std::unique_ptr<Readers> m_readers;
 };
 
 // The alias every dataset of the module names.

@@ -51,12 +51,11 @@ QVariant Field::value() const
     return m_query->currentValue(m_index);
 }
 
-QString Field::asString() const
+QString valueText(const QVariant &v, DataType type)
 {
-    const QVariant v = value();
     if (v.isNull())
         return QString();
-    switch (m_type) {
+    switch (type) {
     case DataType::Float:
         // Plain, with the decimal comma, as typed and read back here.
         if (const std::optional<core::Decimal> d = core::toDecimal(v))
@@ -74,6 +73,11 @@ QString Field::asString() const
     default:
         return v.toString();
     }
+}
+
+QString Field::asString() const
+{
+    return valueText(value(), m_type);
 }
 
 double Field::asFloat() const
@@ -117,6 +121,14 @@ bool Field::asBoolean() const
 QString Field::displayText() const
 {
     return core::formatDisplay(value(), m_format);
+}
+
+void Field::setEditMask(const QString &mask)
+{
+    if (mask == m_editMask)
+        return;
+    m_editMask = mask;
+    emit m_query->editMaskChanged(m_index);
 }
 
 void Field::setValue(const QVariant &v)

@@ -28,6 +28,10 @@ public:
     // A platform display format: ",0.00", "##,###,##0.0000", ",0.00 %", "dd/mm/yyyy".
     QString displayFormat() const { return m_format; }
     void setDisplayFormat(const QString &format) { m_format = format; }
+    // The edit mask of the field, in the platform's syntax ("00000\-000;1;_",
+    // ">ll"): the edit boxes bound to the field take it, also when it changes.
+    QString editMask() const { return m_editMask; }
+    void setEditMask(const QString &mask);
 
     // The current record's value (in edit and insert state, the record being edited).
     QVariant value() const;
@@ -68,7 +72,12 @@ private:
     bool m_calculated;
     QString m_label;
     QString m_format;
+    QString m_editMask;
 };
+
+// A value as a field of that type gives it as text (asString): numbers plain
+// with the decimal comma, dates as dd/mm/yyyy.
+QString valueText(const QVariant &v, DataType type);
 
 // Converts a value to the field type's natural representation; the empty
 // text becomes null. A text that is no value of the type is refused with an

@@ -274,6 +274,14 @@ struct BoundValues {
     int count() const { return int(values.size()); }
 };
 
+// The connection, once the batched readers let other statements have it.
+PGconn *session(const Database &database, SessionUse use)
+{
+    if (use == SessionUse::Statement)
+        database.releaseSession();
+    return database.pgConnection();
+}
+
 bool failed(const PGresult *r)
 {
     const ExecStatusType status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
@@ -283,9 +291,9 @@ bool failed(const PGresult *r)
 } // namespace
 
 std::unique_ptr<PgResult> executeStatement(const Database &database, const QString &positionalSql,
-                                           const QList<Param> &params)
+                                           const QList<Param> &params, SessionUse use)
 {
-    PGconn *conn = database.pgConnection();
+    PGconn *conn = session(database, use);
     const BoundValues bound(params);
     const QByteArray sql = positionalSql.toUtf8();
     ++g_statements;
@@ -301,8 +309,9 @@ std::unique_ptr<PgResult> executeStatement(const Database &database, const QStri
     return std::make_unique<PgResult>(r);
 }
 
-PgRowStream::PgRowStream(const Database &database, const QString &positionalSql, const QList<Param> &params)
-    : m_conn(database.pgConnection())
+PgRowStream::PgRowStream(const Database &database, const QString &positionalSql, const QList<Param> &params,
+                         SessionUse use)
+    : m_conn(session(database, use))
 {
     const BoundValues bound(params);
     const QByteArray sql = positionalSql.toUtf8();

@@ -38,11 +38,15 @@ private:
     pg_result *m_result;
 };
 
+// Who sends a statement: any code, for which the batched readers first hand
+// the session back (Database::releaseSession), or a batched reader itself.
+enum class SessionUse { Statement, Reader };
+
 // Runs one statement on the database's session with its parameters bound by
 // the server: the text is sent once, as a single statement, and values never
 // become part of it. Throws core::Error (driver text, SQLSTATE, constraint).
 std::unique_ptr<PgResult> executeStatement(const Database &database, const QString &positionalSql,
-                                           const QList<Param> &params);
+                                           const QList<Param> &params, SessionUse use = SessionUse::Statement);
 
 // Runs one statement for its rows and hands them over one by one as they
 // arrive (libpq's single-row mode), so that reading them overlaps the
@@ -51,7 +55,8 @@ std::unique_ptr<PgResult> executeStatement(const Database &database, const QStri
 // nothing else.
 class PgRowStream {
 public:
-    PgRowStream(const Database &database, const QString &positionalSql, const QList<Param> &params);
+    PgRowStream(const Database &database, const QString &positionalSql, const QList<Param> &params,
+                SessionUse use = SessionUse::Statement);
     ~PgRowStream();
     PgRowStream(const PgRowStream &) = delete;
     PgRowStream &operator=(const PgRowStream &) = delete;

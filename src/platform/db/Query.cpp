@@ -3,6 +3,7 @@
 #include "platform/core/Formats.h"
 #include "platform/db/Database.h"
 #include "platform/core/Error.h"
+#include "platform/db/PgCursor.h"
 #include "platform/db/PgStatement.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
@@ -128,26 +129,19 @@ void Query::open()
     if (beforeOpen)
         beforeOpen(*this);
     refreshParams();
-    // Rows are read as they arrive, and become the query's only when all came.
-    PgRowStream stream(database(), m_positional, boundParams());
-    std::unique_ptr<PgResult> r = stream.next();
-    if (!r || !r->hasRows())
-        throw core::Error(Texts::tr("%1: o comando não devolve registros para abrir.").arg(name()));
-    buildFields(*r);
-    const int columns = r->columnCount();
-    const int width = fieldCount();
     std::deque<Row> fetched;
-    for (; r; r = stream.next()) {
-        if (r->rowCount() == 0)
-            continue; // the closing result
-        Row row;
-        row.values.reserve(width);
-        for (int c = 0; c < columns; ++c)
-            row.values.append(r->value(0, c));
-        for (int c = columns; c < width; ++c)
-            row.values.append(QVariant());
-        row.id = m_nextId++;
-        fetched.push_back(std::move(row));
+    if (m_fetchBatch > 0) {
+        auto cursor = std::make_unique<PgCursor>(database(), m_positional, boundParams());
+        fetched = readRows(*cursor->fetch(m_fetchBatch), true);
+        if (int(fetched.size()) == m_fetchBatch) {
+            // Before a rollback that would drop the cursor, the rest is read.
+            cursor->readToEnd = [this] { fetchAll(); };
+            m_cursor = std::move(cursor);
+        }
+    } else {
+        // Rows are read as they arrive, and become the query's only when all came.
+        PgRowStream stream(database(), m_positional, boundParams());
+        fetched = readRows(stream, true);
     }
     m_rows = std::move(fetched);
     const int rows = recordCount();
@@ -171,12 +165,74 @@ void Query::open()
         afterScroll(*this);
 }
 
+// The rows of a stream; the first result describes the fields when asked.
+std::deque<Query::Row> Query::readRows(PgRowStream &stream, bool describeFields)
+{
+    std::unique_ptr<PgResult> r = stream.next();
+    if (!r || !r->hasRows())
+        throw core::Error(Texts::tr("%1: o comando não devolve registros para abrir.").arg(name()));
+    if (describeFields)
+        buildFields(*r);
+    const int columns = r->columnCount();
+    const int width = fieldCount();
+    std::deque<Row> fetched;
+    for (; r; r = stream.next()) {
+        if (r->rowCount() == 0)
+            continue; // the closing result
+        Row row;
+        row.values.reserve(width);
+        for (int c = 0; c < columns; ++c)
+            row.values.append(r->value(0, c));
+        for (int c = columns; c < width; ++c)
+            row.values.append(QVariant());
+        row.id = m_nextId++;
+        fetched.push_back(std::move(row));
+    }
+    return fetched;
+}
+
+void Query::fetchMore()
+{
+    if (!m_cursor || !active())
+        return;
+    std::deque<Row> more;
+    try {
+        more = readRows(*m_cursor->fetch(m_fetchBatch), false);
+    } catch (...) {
+        m_cursor.reset(); // no more rows come from a failed cursor
+        throw;
+    }
+    if (int(more.size()) < m_fetchBatch)
+        m_cursor.reset(); // every row was read: the cursor closes
+    if (more.empty())
+        return;
+    const int first = recordCount();
+    const int last = first + int(more.size()) - 1;
+    const bool announce = !controlsDisabled();
+    if (announce)
+        emit rowsAboutToBeFetched(first, last);
+    for (Row &row : more)
+        m_rows.push_back(std::move(row));
+    if (!m_calcFields.empty() && onCalcFields)
+        for (int i = first; i <= last; ++i)
+            calculate(i);
+    if (announce)
+        emit rowsFetched(first, last);
+}
+
+void Query::fetchAll()
+{
+    while (m_cursor && active())
+        fetchMore();
+}
+
 void Query::close()
 {
     if (!active())
         return;
     if (beforeClose)
         beforeClose(*this);
+    m_cursor.reset();
     m_rows.clear();
     m_deleted.clear();
     clearChanges();
@@ -277,6 +333,7 @@ void Query::first()
 void Query::last()
 {
     requireBrowse();
+    fetchAll();
     m_eof = true;
     m_bof = m_rows.empty();
     moveTo(recordCount() - 1, true);
@@ -285,6 +342,8 @@ void Query::last()
 void Query::next()
 {
     requireBrowse();
+    if (m_current + 1 >= recordCount())
+        fetchMore();
     if (m_current + 1 < recordCount()) {
         m_bof = m_eof = false;
         moveTo(m_current + 1, false);
@@ -362,7 +421,12 @@ bool Query::locate(const QString &fieldNames, const QVariant &values, bool caseI
     QList<int> indexes;
     for (const QString &n : names)
         indexes << fieldByName(n.trimmed()).index();
-    for (int r = 0; r < recordCount(); ++r) {
+    for (int r = 0;; ++r) {
+        // Rows not read yet are read as the search reaches them.
+        if (r == recordCount() && !allFetched())
+            fetchMore();
+        if (r >= recordCount())
+            return false;
         bool match = true;
         for (int k = 0; match && k < indexes.size(); ++k)
             match = sameValue(m_rows[size_t(r)].values[indexes[k]], wanted[k], m_fields[size_t(indexes[k])]->dataType(),
@@ -373,7 +437,6 @@ bool Query::locate(const QString &fieldNames, const QVariant &values, bool caseI
             return true;
         }
     }
-    return false;
 }
 
 void Query::attachEditor(RecordEditor *editor)
@@ -437,6 +500,7 @@ void Query::insert()
 void Query::append()
 {
     requireBrowse();
+    fetchAll(); // the end of the rows, not of the rows read so far
     insertAt(recordCount());
 }
 
@@ -604,7 +668,7 @@ void Query::applyUpdates()
 {
     requireActive();
     checkBrowseMode();
-    if (!m_updateObject)
+    if (!m_updateObject && !onUpdateRecord)
         throw core::Error(Texts::tr("%1: não há comandos de atualização para gravar as alterações.").arg(name()));
     if (m_changeOrder.empty())
         return;
@@ -648,7 +712,7 @@ void Query::applyRow(UpdateKind kind)
         if (onUpdateError)
             savepoint.emplace(database());
         try {
-            m_updateObject->apply(kind, *this);
+            writeRow(kind);
             if (savepoint)
                 savepoint->release();
             return;
@@ -663,6 +727,28 @@ void Query::applyRow(UpdateKind kind)
             if (action == UpdateAction::Fail)
                 throw;
             return; // skipped, or the handler wrote it itself
+        }
+    }
+}
+
+// The screen's handler writes the row, or else the update object does.
+void Query::writeRow(UpdateKind kind)
+{
+    if (!onUpdateRecord) {
+        m_updateObject->apply(kind, *this);
+        return;
+    }
+    for (;;) {
+        switch (onUpdateRecord(*this, kind)) {
+        case UpdateAction::Applied:
+        case UpdateAction::Skip:
+            return;
+        case UpdateAction::Retry:
+            continue;
+        case UpdateAction::Abort:
+            throw core::Abort();
+        case UpdateAction::Fail:
+            throw core::Error(Texts::tr("%1: a alteração do registro não foi gravada.").arg(name()));
         }
     }
 }

@@ -17,6 +17,8 @@
 namespace db {
 
 class Database;
+class PgCursor;
+class PgRowStream;
 class UpdateSql;
 
 enum class DataSetState { Inactive, Browse, Edit, Insert };
@@ -66,6 +68,17 @@ public:
 
     // Opens for a result; executes a statement without one.
     void open();
+    // Rows read at a time; 0 (the default) reads every row when opening. With
+    // a batch, opening reads the first batch only, and the others come when
+    // asked: fetchMore (a grid scrolled near the end), next() past the last
+    // row read, last(), locate(), append(). recordCount() counts the rows read.
+    void setFetchBatch(int rows) { m_fetchBatch = qMax(0, rows); }
+    int fetchBatch() const { return m_fetchBatch; }
+    bool allFetched() const { return !m_cursor; }
+    // Reads the next batch (nothing when every row was read); the rows are
+    // announced to views unless their controls are held.
+    void fetchMore();
+    void fetchAll();
     void close();
     void execSql();
     bool active() const { return m_state != DataSetState::Inactive; }
@@ -120,7 +133,8 @@ public:
     void setCachedUpdates(bool on);
     UpdateSql *updateObject() const { return m_updateObject; }
     void setUpdateObject(UpdateSql *u) { m_updateObject = u; }
-    // Writes the cached changes in the order they were made, all or nothing:
+    // Writes the cached changes in the order they were made, each by
+    // onUpdateRecord when set, else by the update object; all or nothing:
     // in a transaction of its own when none is open (and then the cache is
     // committed too), else under a savepoint in the caller's transaction (and
     // the cache stays until the caller commits and calls commitUpdates). On
@@ -148,6 +162,12 @@ public:
     std::function<void(Query &)> beforePost, afterPost, beforeCancel, afterCancel;
     std::function<void(Query &)> beforeDelete, afterDelete;
     std::function<void(Query &)> onCalcFields;
+    // Writes one cached change by the screen's own statements (the fields give
+    // the row's new and old values) and says how it went: Applied when written,
+    // Skip to leave it, Abort to stop quietly, Retry to be called again, Fail
+    // (nothing written) makes the apply fail. An exception it throws goes to
+    // onUpdateError like an update object's.
+    std::function<UpdateAction(Query &, UpdateKind)> onUpdateRecord;
     std::function<UpdateAction(Query &, const core::Error &, UpdateKind)> onUpdateError;
 
     // Used by Field.
@@ -167,6 +187,11 @@ signals:
     void rowRemoved(int row);
     void stateChanged();
     void fieldChanged(int fieldIndex);
+    // A batch was read: rows first..last were added at the end.
+    void rowsAboutToBeFetched(int first, int last);
+    void rowsFetched(int first, int last);
+    // A field's edit mask changed (bound editors follow it).
+    void editMaskChanged(int fieldIndex);
 
 public:
     struct Row {
@@ -192,7 +217,9 @@ private:
     void buildFields(const class PgResult &r);
     void refreshParams();
     void applyRow(UpdateKind kind);
+    void writeRow(UpdateKind kind);
     QList<Param> boundParams() const;
+    std::deque<Row> readRows(PgRowStream &stream, bool describeFields);
 
     QString m_databaseName;
     QStringList m_sql;
@@ -233,6 +260,9 @@ private:
 
     int m_controlsDisabled = 0;
     std::vector<RecordEditor *> m_editors;
+
+    int m_fetchBatch = 0;
+    std::unique_ptr<PgCursor> m_cursor; // while rows are left to read
 };
 
 } // namespace db

@@ -42,7 +42,8 @@ void Transaction::commit()
     m_database.commit();
 }
 
-Savepoint::Savepoint(Database &database) : m_database(database), m_name(nextSavepointName())
+Savepoint::Savepoint(Database &database)
+    : m_database(database), m_name(nextSavepointName()), m_readersMark(database.readersMark())
 {
     executeStatement(m_database, QStringLiteral("savepoint ") + QString::fromLatin1(m_name), {});
 }
@@ -74,7 +75,10 @@ void Savepoint::rollback()
 {
     m_open = false;
     const QString name = QString::fromLatin1(m_name);
+    // Lists read in batches since the savepoint lose their cursors with it.
+    m_database.finishReaders(m_readersMark);
     executeStatement(m_database, QStringLiteral("rollback to savepoint ") + name, {});
+    m_database.readersRolledBack(m_readersMark);
     // Rolling back keeps the savepoint; a long transaction should not collect them.
     executeStatement(m_database, QStringLiteral("release savepoint ") + name, {});
 }

@@ -47,6 +47,7 @@ public:
 private:
     Database &m_database;
     QByteArray m_name;
+    quint64 m_readersMark;
     bool m_open = true;
 };
 

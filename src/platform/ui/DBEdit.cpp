@@ -9,6 +9,12 @@ void DBEdit::setUpLink(FieldLink *link)
         const db::Field *f = link->field();
         setValue(!f ? QString() : hasFocus() ? f->asString() : f->displayText());
     };
+    // The field's edit mask is the box's (none while the field is not there).
+    link->followField = [this](const db::Field *f) {
+        const QString mask = f ? f->editMask() : QString();
+        if (mask != editMask())
+            setEditMask(mask);
+    };
     connect(this, &TextEdit::valueEdited, link, [link] { link->userChanged(); });
 }
 

@@ -6,7 +6,7 @@
 namespace ui {
 
 // A text edit bound to a field: focused it shows the plain value, otherwise
-// the field's display text.
+// the field's display text. Its edit mask is the field's (Field::setEditMask).
 class DBEdit : public TextEdit, public DataBinding {
     Q_OBJECT
 public:

@@ -1,23 +1,9 @@
 #include "platform/ui/DBLookupComboBox.h"
 
-#include "platform/core/Formats.h"
 #include "platform/ui/ErrorGuard.h"
+#include "platform/ui/LookupKey.h"
 
 namespace ui {
-
-namespace {
-
-// Keys compare as numbers when both are (1 and 1.0 are one key), else as texts.
-bool sameKey(const QVariant &a, const QVariant &b)
-{
-    const std::optional<core::Decimal> x = a.typeId() == QMetaType::QString ? std::nullopt : core::toDecimal(a);
-    const std::optional<core::Decimal> y = b.typeId() == QMetaType::QString ? std::nullopt : core::toDecimal(b);
-    if (x && y)
-        return *x == *y;
-    return a.toString() == b.toString();
-}
-
-} // namespace
 
 void DBLookupComboBox::setUpLink(FieldLink *link)
 {
@@ -41,7 +27,7 @@ void DBLookupComboBox::setUpLink(FieldLink *link)
     link->showValue = [this](const QVariant &v) {
         int found = -1;
         for (int i = 0; i < count() && !v.isNull(); ++i)
-            if (sameKey(itemData(i), v)) {
+            if (sameLookupKey(itemData(i), v)) {
                 found = i;
                 break;
             }

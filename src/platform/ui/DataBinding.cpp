@@ -18,6 +18,7 @@ void DataBinding::setDataSource(db::DataSource *source, const QString &field)
             m_onExit();
     };
     setUpLink(m_link);
+    m_link->applyFieldProperties();
     m_link->refresh();
 }
 

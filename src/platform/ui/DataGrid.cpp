@@ -1,6 +1,7 @@
 #include "platform/ui/DataGrid.h"
 
 #include "platform/ui/ErrorGuard.h"
+#include "platform/ui/GridCellDelegate.h"
 #include "platform/ui/GridLocalizer.h"
 #include "platform/core/Formats.h"
 
@@ -10,6 +11,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -32,7 +35,32 @@ DataGrid::DataGrid(QWidget *parent) : QTableView(parent)
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) { emit rowDoubleClicked(index.row()); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { layoutFooter(); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { layoutFooter(); });
+    setItemDelegate(new GridCellDelegate(this));
     setStyleSheetColors(defaultStyleSheet());
+}
+
+void DataGrid::setMultiSelect(bool on)
+{
+    setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+QList<int> DataGrid::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void DataGrid::setEditable(bool on)
+{
+    m_editable = on;
+    if (m_model)
+        m_model->setEditable(on);
+    setEditTriggers(on ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                             | QAbstractItemView::AnyKeyPressed
+                       : QAbstractItemView::NoEditTriggers);
 }
 
 void DataGrid::setStyleSheetColors(const GridStyleSheet &sheet)
@@ -75,6 +103,7 @@ void DataGrid::setDatasetModel(DatasetModel *model)
     setModel(model);
     if (!model)
         return;
+    model->setEditable(m_editable);
     applyColumns();
     m_modelConnections << connect(model, &DatasetModel::currentRowChanged, this, &DataGrid::followQuery)
                        << connect(model, &QAbstractItemModel::modelReset, this, [this] {
@@ -108,8 +137,9 @@ void DataGrid::followQuery(int row)
     const int column = qMax(0, selectedColumn());
     if (row < 0)
         selectionModel()->clearSelection();
-    else
-        setCurrentIndex(m_model->index(row, column));
+    else // the row alone, whatever keys are held
+        selectionModel()->setCurrentIndex(m_model->index(row, column),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_following = false;
 }
 

@@ -18,10 +18,13 @@ struct FooterItem {
     QString displayFormat; // "Total:,0", ",0.00"
 };
 
-// The read-only grid over a query: whole-row selection that follows the
-// query's current record (and moves it), titles that report clicks, the shared
-// style sheet's colours, an optional footer, and the grid rule for Enter (the
-// selected column moves one to the right, wrapping to the first).
+// The grid over a query: whole-row selection that follows the query's current
+// record (and moves it), one row or several (multiSelect), titles that report
+// clicks, the shared style sheet's colours, an optional footer, and the grid
+// rule for Enter (the selected column moves one to the right, wrapping to the
+// first). Read-only unless made editable (cells edited in place, pick-list and
+// look-up columns by choosing a caption). A query read in batches gets more
+// rows as the grid scrolls towards its end.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
@@ -29,6 +32,15 @@ public:
 
     void setDatasetModel(DatasetModel *model);
     DatasetModel *datasetModel() const { return m_model; }
+
+    // Rows chosen with Ctrl and Shift as well; a move of the query by code
+    // selects its row alone.
+    void setMultiSelect(bool on);
+    bool multiSelect() const { return selectionMode() == QAbstractItemView::ExtendedSelection; }
+    // The selected rows, in order.
+    QList<int> selectedRows() const;
+    void setEditable(bool on);
+    bool editable() const { return m_editable; }
 
     // Bold, centred titles.
     void setBoldTitles(bool on);
@@ -70,6 +82,7 @@ private:
     QStringList m_footerTexts;
     bool m_following = false;
     bool m_footerPending = false;
+    bool m_editable = false;
     GridStyleSheet m_sheet;
 };
 

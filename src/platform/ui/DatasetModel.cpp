@@ -1,6 +1,10 @@
 #include "platform/ui/DatasetModel.h"
 
 #include "platform/core/DisplayFormat.h"
+#include "platform/ui/ErrorGuard.h"
+#include "platform/ui/LookupKey.h"
+
+#include <QScopedValueRollback>
 
 namespace ui {
 
@@ -13,6 +17,7 @@ DatasetModel::DatasetModel(Query *query, QObject *parent) : QAbstractTableModel(
     // query holds its controls still, rows may come and go unseen, and the
     // reset that enabling sends shows them all at once.
     connect(query, &Query::dataReset, this, [this] {
+        const QScopedValueRollback resetting(m_resetting, true);
         beginResetModel();
         resolveFields();
         m_rowCount = queryRowCount();
@@ -36,6 +41,17 @@ DatasetModel::DatasetModel(Query *query, QObject *parent) : QAbstractTableModel(
         endRemoveRows();
         m_rowsChanging = false;
     });
+    // A batch read: the rows come at the end, and the current row and the
+    // selection of the views stay where they are.
+    connect(query, &Query::rowsAboutToBeFetched, this, [this](int first, int last) {
+        m_rowsChanging = true;
+        beginInsertRows({}, first, last);
+    });
+    connect(query, &Query::rowsFetched, this, [this](int first, int last) {
+        m_rowCount += last - first + 1;
+        endInsertRows();
+        m_rowsChanging = false;
+    });
     connect(query, &Query::rowChanged, this, [this](int row) {
         if (row >= 0 && row < m_rowCount && !m_columns.isEmpty())
             emit dataChanged(index(row, 0), index(row, int(m_columns.size()) - 1));
@@ -54,11 +70,67 @@ int DatasetModel::queryRowCount() const
 
 void DatasetModel::setColumns(const QList<GridColumn> &columns)
 {
+    const QScopedValueRollback resetting(m_resetting, true);
     beginResetModel();
     m_columns = columns;
     resolveFields();
     m_rowCount = queryRowCount();
     endResetModel();
+    watchLookups();
+}
+
+// A look-up list read again changes the captions of its column.
+void DatasetModel::watchLookups()
+{
+    for (const QMetaObject::Connection &c : std::as_const(m_lookupConnections))
+        disconnect(c);
+    m_lookupConnections.clear();
+    for (int c = 0; c < m_columns.size(); ++c) {
+        if (!m_columns[c].lookup.list)
+            continue;
+        m_lookupConnections << connect(m_columns[c].lookup.list, &Query::dataReset, this, [this, c] {
+            if (m_rowCount > 0)
+                emit dataChanged(index(0, c), index(m_rowCount - 1, c));
+        });
+    }
+}
+
+QList<PickItem> DatasetModel::choices(int column) const
+{
+    if (column < 0 || column >= m_columns.size())
+        return {};
+    const GridColumn &c = m_columns[column];
+    if (!c.pickList.isEmpty())
+        return c.pickList;
+    QList<PickItem> items;
+    Query *list = c.lookup.list;
+    if (!list || !list->active())
+        return items;
+    const int key = list->fieldIndex(c.lookup.keyField);
+    const int shown = list->fieldIndex(c.lookup.listField);
+    if (key < 0 || shown < 0)
+        return items;
+    for (int r = 0; r < list->recordCount(); ++r)
+        items.append({list->valueAt(r, key), list->valueAt(r, shown).toString()});
+    return items;
+}
+
+QString DatasetModel::captionOf(const GridColumn &column, const QVariant &key) const
+{
+    if (key.isNull())
+        return QString();
+    for (const PickItem &item : column.pickList)
+        if (sameLookupKey(item.key, key))
+            return item.caption;
+    Query *list = column.lookup.list;
+    if (!list || !list->active())
+        return QString();
+    const int keyField = list->fieldIndex(column.lookup.keyField);
+    const int shown = list->fieldIndex(column.lookup.listField);
+    for (int r = 0; keyField >= 0 && shown >= 0 && r < list->recordCount(); ++r)
+        if (sameLookupKey(list->valueAt(r, keyField), key))
+            return list->valueAt(r, shown).toString();
+    return QString();
 }
 
 void DatasetModel::setColumnTitle(int column, const QString &title)
@@ -102,8 +174,10 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
             return QVariant();
         const Field &f = m_query->field(fieldIndex);
         const GridColumn &c = m_columns[index.column()];
-        return core::formatDisplay(m_query->valueAt(index.row(), fieldIndex),
-                             c.displayFormat.isEmpty() ? f.displayFormat() : c.displayFormat);
+        const QVariant value = m_query->valueAt(index.row(), fieldIndex);
+        if (c.hasChoices())
+            return captionOf(c, value);
+        return core::formatDisplay(value, c.displayFormat.isEmpty() ? f.displayFormat() : c.displayFormat);
     }
     case Qt::EditRole:
         return fieldIndex < 0 ? QVariant() : m_query->valueAt(index.row(), fieldIndex);
@@ -141,7 +215,58 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
 
 Qt::ItemFlags DatasetModel::flags(const QModelIndex &index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const int field = fieldIndexOf(index.column());
+    if (m_editable && !m_columns[index.column()].readOnly && m_query && field >= 0 && field < m_query->fieldCount()
+        && !m_query->field(field).calculated())
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QString DatasetModel::editText(const QModelIndex &index) const
+{
+    const int field = index.isValid() ? fieldIndexOf(index.column()) : -1;
+    if (!m_query || field < 0 || field >= m_query->fieldCount() || index.row() >= queryRowCount())
+        return QString();
+    return db::valueText(m_query->valueAt(index.row(), field), m_query->field(field).dataType());
+}
+
+// The record of the cell's row takes the value (after the column's check);
+// a refusal is shown and the value dropped.
+bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const GridColumn &column = m_columns[index.column()];
+    const int field = fieldIndexOf(index.column());
+    return guard([&] {
+        if (column.validate)
+            column.validate(value);
+        setCurrentRow(index.row());
+        if (m_query->currentRow() != index.row())
+            throw core::Abort(); // the row could not be reached (its scroll events refused)
+        if (m_query->state() == db::DataSetState::Browse)
+            m_query->edit();
+        m_query->field(field).setValue(value);
+    });
+}
+
+bool DatasetModel::canFetchMore(const QModelIndex &parent) const
+{
+    // While the query holds its controls still, the views learn of no rows;
+    // while a change is being announced, no other may begin (a view asks
+    // again later).
+    return !parent.isValid() && m_query && m_query->active() && !m_query->allFetched()
+           && !m_query->controlsDisabled() && !m_rowsChanging && !m_resetting;
+}
+
+void DatasetModel::fetchMore(const QModelIndex &parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    guard([this] { m_query->fetchMore(); });
 }
 
 void DatasetModel::setCurrentRow(int row)

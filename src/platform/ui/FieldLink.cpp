@@ -18,6 +18,7 @@ FieldLink::FieldLink(QWidget *editor, DataSource *source, const QString &fieldNa
     editor->installEventFilter(this);
     connect(source, &DataSource::dataSetChanged, this, [this] {
         watch(m_source->dataSet());
+        applyFieldProperties();
         refresh();
     });
     watch(source->dataSet());
@@ -45,7 +46,10 @@ void FieldLink::watch(Query *q)
         m_dirty = false;
         refresh();
     };
-    m_connections << connect(q, &Query::dataReset, this, recordChanged)
+    m_connections << connect(q, &Query::dataReset, this, [this, recordChanged] {
+                         applyFieldProperties(); // the fields may be new ones
+                         recordChanged();
+                     })
                   << connect(q, &Query::currentChanged, this, recordChanged)
                   << connect(q, &Query::stateChanged, this, [this] {
                          // Back in browse state nothing typed is pending any more.
@@ -58,6 +62,11 @@ void FieldLink::watch(Query *q)
                          Field *f = field();
                          if (f && f->index() == index)
                              refresh();
+                     })
+                  << connect(q, &Query::editMaskChanged, this, [this](int index) {
+                         Field *f = field();
+                         if (f && f->index() == index)
+                             applyFieldProperties();
                      });
 }
 
@@ -76,6 +85,12 @@ void FieldLink::refresh()
     Field *f = field();
     showValue(f ? f->value() : QVariant());
     m_refreshing = false;
+}
+
+void FieldLink::applyFieldProperties()
+{
+    if (followField)
+        followField(field());
 }
 
 void FieldLink::userChanged()

@@ -35,6 +35,9 @@ public:
     std::function<void(const QVariant &)> showValue;
     // The editor's exit handler (OnExit): runs after the value was written.
     std::function<void()> onExit;
+    // Takes the field's properties the editor follows (its edit mask) when the
+    // field is bound, opened again or changes them; null while there is none.
+    std::function<void(const db::Field *)> followField;
 
     // Called by the editor's "changed by the user" signal.
     void userChanged();
@@ -44,6 +47,8 @@ public:
     void writeToRecord() override { updateRecord(); }
     // Shows the field's value in the editor.
     void refresh();
+    // Passes the field's properties to followField.
+    void applyFieldProperties();
     // Leaving the editor: write, then run the exit handler (once).
     void exitEditor();
 
