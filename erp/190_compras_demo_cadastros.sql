@@ -68,12 +68,14 @@ insert into kavra_mat.saldo_estoque (codigo_material, codigo_almoxarifado, data_
   (4001, 1, date '2025-05-31', 20000, 12000,  8000),
   (4001, 1, date '2025-06-30', 10000, 14000,  4000);
 
--- Registry records of the demo suppliers; 902's is inactive.
-insert into kavra_ven.entidade (id_entidade, codigo_entidade, nome, tipo_pessoa, cpf_cnpj, data_cadastro, ativa) values
+-- Registry records of the demo suppliers (902's is inactive) and requesters.
+insert into kavra_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, data_cadastro, ativa) values
   (901, 901, 'AGROQUÍMICA PARANÁ LTDA',   'J', '12345678000195', date '2019-03-11', 1),
   (902, 902, 'MECÂNICA RURAL OESTE LTDA', 'J', '23456789000195', date '2020-08-02', 0),
-  (903, 903, 'COMERCIAL DIESEL SUL LTDA', 'J', '34567890000130', date '2021-05-24', 1)
-on conflict do nothing;
+  (903, 903, 'COMERCIAL DIESEL SUL LTDA', 'J', '34567890000130', date '2021-05-24', 1),
+  (801, 801, 'JOÃO CARLOS PEREIRA',       'F', '52998224725',    date '2018-02-05', 1),
+  (802, 802, 'MARIA APARECIDA SOUZA',     'F', '11144477735',    date '2018-02-05', 1),
+  (803, 803, 'PEDRO HENRIQUE LIMA',       'F', '39053344705',    date '2019-07-15', 1);
 
 -- 904 has no registry record.
 insert into kavra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, nome_fantasia, nome_vendedor, cidade, uf, fone, cgc) values
@@ -87,11 +89,10 @@ on conflict do nothing;
 insert into kavra_mat.material_fornecedor (sequencial_material_fornecedor, codigo_fornecedor, codigo_material, codigo_unidade_medida, codigo_material_fornecedor)
 values (nextval('kavra_mat.sq_material_fornecedor'), 901, 1001, 'SC', 'UR45-50KG');
 
-insert into kavra_rh.funcionario (codigo_funcionario, nome, tipo, situacao) values
-  (801, 'JOÃO CARLOS PEREIRA',   'PR', 'A'),
-  (802, 'MARIA APARECIDA SOUZA', 'PR', 'A'),
-  (803, 'PEDRO HENRIQUE LIMA',   'PR', 'A')
-on conflict do nothing;
+insert into kavra_rh.funcionario (codigo_funcionario, id_entidade, codigo_empresa, nome, tipo, situacao) values
+  (801, 801, 1, 'JOÃO CARLOS PEREIRA',   'PR', 'A'),
+  (802, 802, 1, 'MARIA APARECIDA SOUZA', 'PR', 'A'),
+  (803, 803, 2, 'PEDRO HENRIQUE LIMA',   'PR', 'A');
 
 insert into kavra_ger.empenho (codigo_empenho, descricao) values
   (1, 'MANUTENÇÃO DE MÁQUINAS AGRÍCOLAS'),

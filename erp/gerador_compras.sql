@@ -31,8 +31,13 @@ begin
     from generate_series(1, 200) g
   on conflict do nothing;
 
-  insert into kavra_rh.funcionario (codigo_funcionario, nome, tipo, situacao)
-  select 10000 + g, 'SOLICITANTE DE TESTE ' || g, 'PR', 'A'
+  -- Requesters are employees, and employees are registry entities.
+  insert into kavra_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, cpf_cnpj, ativa)
+  select 900000 + g, 900000 + g, 'SOLICITANTE DE TESTE ' || g, 'F', lpad(g::text, 11, '0'), 1
+    from generate_series(1, 50) g
+  on conflict do nothing;
+  insert into kavra_rh.funcionario (codigo_funcionario, id_entidade, codigo_empresa, nome, tipo, situacao)
+  select 10000 + g, 900000 + g, 1, 'SOLICITANTE DE TESTE ' || g, 'PR', 'A'
     from generate_series(1, 50) g
   on conflict do nothing;
 
