@@ -312,7 +312,7 @@ private slots:
             << "E1 F0 F1 J0 J1";
         QTest::newRow("a supplier whose entity is inactive")
             << "select f.codigo_fornecedor from kavra_mat.fornecedor f join kavra_ven.entidade e using (id_entidade)"
-               " where e.ativa = 0" << "1003";
+               " where e.ativa = 0 order by 1" << "902,1003";
         QTest::newRow("role codes follow an entity code other than its id")
             << "select string_agg(e.id_entidade || '>' || coalesce(t.sequencial_transportadora, r.codigo_representante), ','"
                " order by e.id_entidade) from kavra_ven.entidade e left join kavra_ven.transportadora t using (id_entidade)"
