@@ -3,6 +3,7 @@
 #include "approval/TF_Aprovar_Compra_Detalhes_Novo.h"
 #include "common/CarregaParametrosSessao.h"
 #include "common/Comum.h"
+#include "errors/TF_Erro.h"
 #include "module/TDataModule_Library.h"
 #include "platform/ui/MessageService.h"
 
@@ -10,6 +11,8 @@
 #include <QLocale>
 #include <QPointer>
 #include <QWidget>
+
+#include <utility>
 
 namespace module {
 
@@ -66,7 +69,8 @@ void startUp()
         return;
     g_started = true;
     QWidget *owner = application();
-    // The search dialogs and the error form join here, before the data module.
+    // The four search dialogs are created here, before the error form.
+    F_Erro = new TF_Erro(owner);
     DataModule_Library = new TDataModule_Library(owner);
     // Brazilian short dates everywhere.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -76,6 +80,7 @@ void dbSync(const QString &connectionName)
 {
     startUp();
     application();
+    InstalaTratamentoErros();
     db::Database &database = DataModule_Library->Database1;
     database.adoptHandle(connectionName);
     const QString params = CarregaParametrosSessao();
@@ -125,6 +130,8 @@ void executaAprovacao(bool modal)
 
 void libExit()
 {
+    // The search dialogs but the report pick list are freed here, before the error form.
+    delete std::exchange(F_Erro, nullptr);
     delete DataModule_Library;
     DataModule_Library = nullptr;
     g_started = false;

@@ -2,6 +2,7 @@
 
 #include "PrivateTempFolder.h"
 #include "TestDatabase.h"
+#include "errors/TF_Erro.h"
 #include "platform/db/Database.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/ui/ErrorGuard.h"
@@ -105,12 +106,20 @@ void ScreenTest::init()
         m_database = std::make_unique<TestDatabase>();
         connectAs(QStringLiteral("APROVADOR"));
     }
+    // Escaped errors reach the error form, as after DBSync; in test mode it
+    // records what it would show.
+    m_errorForm = std::make_unique<TF_Erro>();
+    F_Erro = m_errorForm.get();
+    InstalaTratamentoErros();
 }
 
 void ScreenTest::cleanup()
 {
     verifyNoAnswersLeft();
     ui::setErrorHandler({});
+    if (F_Erro == m_errorForm.get())
+        F_Erro = nullptr;
+    m_errorForm.reset();
     // The alias lets go before its connection closes with the copy.
     m_dataBase.reset();
     m_database.reset();

@@ -8,6 +8,7 @@
 class QAbstractItemModel;
 class QWidget;
 class TestDatabase;
+class TF_Erro;
 
 namespace db {
 class Database;
@@ -22,6 +23,9 @@ class Database;
 //    answer still queued at cleanup fails the test;
 //  - reports in test mode: previewed, printed and saved reports are recorded
 //    (report::ReportOutput::captured()) and no preview or printer dialog opens;
+//  - the error form (F_Erro) as the handler of escaped errors: it records
+//    what it would show among the messages (style ErrorForm, the user's text
+//    and the technical detail) and does not wait;
 //  - a failure for any warning the test function logs (expect one with
 //    QTest::ignoreMessage; Qt 6.4 checks the function's body, not cleanup);
 // and, for the whole process, a private temporary folder (PrivateTempFolder).
@@ -76,4 +80,5 @@ private:
     DatabaseUse m_use;
     std::unique_ptr<TestDatabase> m_database;
     std::unique_ptr<db::Database> m_dataBase;
+    std::unique_ptr<TF_Erro> m_errorForm;
 };

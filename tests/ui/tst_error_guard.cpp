@@ -88,6 +88,8 @@ void TestErrorGuard::installedHandler()
 
 void TestErrorGuard::defaultHandlerShowsError()
 {
+    // The screen layer's own default, without the error form.
+    ui::setErrorHandler({});
     FailingScreen screen;
     screen.show();
     QTest::mouseClick(screen.programError, Qt::LeftButton);

@@ -235,6 +235,12 @@ qsizetype MessageService::pendingInputs()
     return state().inputs.size();
 }
 
+void MessageService::record(const ShownMessage &message)
+{
+    if (state().testMode)
+        state().shown.append(message);
+}
+
 QList<ShownMessage> MessageService::shown()
 {
     return state().shown;

@@ -22,7 +22,9 @@ enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
 struct ShownMessage {
-    enum class Style { Dialog, Box, Input };
+    // ErrorForm: a screen of its own that shows errors (the error form),
+    // recorded through record().
+    enum class Style { Dialog, Box, Input, ErrorForm };
     Style style = Style::Dialog;
     MessageKind kind = MessageKind::Information;
     QString caption;
@@ -32,6 +34,8 @@ struct ShownMessage {
     Answer answer = Answer::Ok;
     // For an input box: the text given back.
     QString value;
+    // For the error form: the technical text the user can copy.
+    QString detail;
 };
 
 struct InputAnswer {
@@ -77,6 +81,9 @@ public:
     static void queueInput(bool accepted, const QString &text = QString());
     static qsizetype pendingAnswers();
     static qsizetype pendingInputs();
+    // A screen that talks to the user in a window of its own records here,
+    // in test mode, what it would show instead of showing it.
+    static void record(const ShownMessage &message);
     // Every message shown in test mode since the last clear(), oldest first.
     static QList<ShownMessage> shown();
     // The latest message; a default ShownMessage when none.
