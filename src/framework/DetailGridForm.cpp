@@ -1,7 +1,6 @@
 #include "framework/DetailGridForm.h"
 
 #include "common/Comum.h"
-#include "framework/Permissions.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -114,12 +113,8 @@ DetailGridForm::DetailGridForm(QWidget *owner, Generation generation) : BaseForm
 
 void DetailGridForm::prepareOpening(db::Query *MTable, bool restrictions)
 {
-    if (restrictions) {
-        const Restrictions r = readRestrictions();
-        NO_Insert = r.noInsert;
-        NO_Update = r.noUpdate;
-        NO_Delete = r.noDelete;
-    }
+    if (restrictions)
+        readPermissions();
     // A form reused for another opening gets back what a view-only one locked.
     SavedObjects.unlock();
     MainTable = MTable;

@@ -2,6 +2,7 @@
 
 #include "framework/BaseForm.h"
 #include "framework/FormLock.h"
+#include "framework/Permissions.h"
 #include "platform/ui/MessageService.h"
 
 #include <QPointer>
@@ -34,19 +35,16 @@ namespace framework {
 //
 // A derived form builds its controls in clientArea(), sets FirstTabField and
 // may replace OnCommit to write dependent data in the same transaction.
-class DetailGridForm : public BaseForm {
+class DetailGridForm : public BaseForm, public SessionRestrictions {
     Q_OBJECT
 public:
     enum class Generation { Two, Five };
 
     // The caller's dataset; never owned by the form.
     QPointer<db::Query> MainTable;
-    // The control that gets the focus when the form shows.
+    // The control that gets the focus when the form shows. The session
+    // user's restrictions are read by every opening for a new or changed row.
     QPointer<QWidget> FirstTabField;
-    // The session user's restrictions, read by every opening.
-    bool NO_Insert = false;
-    bool NO_Update = false;
-    bool NO_Delete = false;
     // Called inside the transaction after the cached changes were applied and
     // before the commit: true when deleting, false when saving.
     std::function<void(bool deleting)> OnCommit;
@@ -109,7 +107,7 @@ protected:
 private:
     // What every opening does first: the restrictions read, an active lock
     // undone, the dataset taken, "&Novo" following the insert restriction.
-    void prepareOpening(db::Query *MTable, bool readRestrictions);
+    void prepareOpening(db::Query *MTable, bool restrictions);
     void showModal();
     // Post, apply and OnCommit inside the form's own work, then the commit.
     void runSave(const std::function<void()> &change, bool deleting);

@@ -1,6 +1,5 @@
 #include "framework/EntryGridForm.h"
 
-#include "framework/Permissions.h"
 #include "framework/TF_Listagem.h"
 #include "framework/TF_Listagem5.h"
 #include "platform/db/Query.h"
@@ -57,14 +56,6 @@ EntryGridForm::~EntryGridForm()
 void EntryGridForm::B_LocalizaClick()
 {
     clearActiveControl();
-}
-
-void EntryGridForm::readPermissions()
-{
-    const Restrictions r = readRestrictions();
-    NO_Insert = r.noInsert;
-    NO_Update = r.noUpdate;
-    NO_Delete = r.noDelete;
 }
 
 void EntryGridForm::followButtons()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/BaseForm.h"
+#include "framework/Permissions.h"
 #include "platform/ui/DataGrid.h"
 
 #include <QPointer>
@@ -23,17 +24,14 @@ namespace framework {
 // A derived list screen supplies its grid and list query, the record
 // buttons' handlers (opening its detail form on the list query), and binds its
 // grid's title clicks to the generation's title sort.
-class EntryGridForm : public BaseForm {
+class EntryGridForm : public BaseForm, public SessionRestrictions {
     Q_OBJECT
 public:
     enum class Generation { Two, Five };
 
-    // The list's dataset.
+    // The list's dataset; the session user's restrictions are read when the
+    // form shows.
     QPointer<db::Query> MainTable;
-    // The session user's restrictions, read when the form shows.
-    bool NO_Insert = false;
-    bool NO_Update = false;
-    bool NO_Delete = false;
     // The grid the listing prints; a derived screen sets one of them, as a
     // rule in its print handler just before it runs the base's.
     QPointer<ui::DataGrid> Grid;
@@ -64,8 +62,6 @@ protected:
     // What the form does when it shows (derived screens run theirs, then the base's).
     virtual void FormShow() = 0;
 
-    // Reads the session user's restrictions into NO_Insert, NO_Update, NO_Delete.
-    void readPermissions();
     // Gives each menu item the enabled state of its button.
     void followButtons();
     // The listing of the grid on the first or the second report base, titled

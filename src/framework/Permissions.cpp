@@ -5,7 +5,7 @@
 
 namespace framework {
 
-Restrictions readRestrictions()
+void SessionRestrictions::readPermissions()
 {
     db::TempQuery q(QStringLiteral(
         "SELECT NVL(pkg_kavra.get_no_insert(),0) NO_INSERT, NVL(pkg_kavra.get_no_update(),0) NO_UPDATE,"
@@ -14,7 +14,9 @@ Restrictions readRestrictions()
     const auto forbids = [&q](const char *column) {
         return q.fieldByName(QLatin1String(column)).asDecimal() == core::Decimal(1);
     };
-    return Restrictions{forbids("NO_INSERT"), forbids("NO_UPDATE"), forbids("NO_DELETE")};
+    NO_Insert = forbids("NO_INSERT");
+    NO_Update = forbids("NO_UPDATE");
+    NO_Delete = forbids("NO_DELETE");
 }
 
 } // namespace framework

@@ -2,15 +2,15 @@
 
 namespace framework {
 
-// The session user's restrictions, as the ERP's package decides them for the
-// connected user: true forbids.
-struct Restrictions {
-    bool noInsert = false;
-    bool noUpdate = false;
-    bool noDelete = false;
-};
+// The session user's restrictions as a list or record form keeps them: true
+// forbids. The ERP's package decides them for the connected user.
+struct SessionRestrictions {
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
 
-// Reads them with one statement on Data_Base.
-Restrictions readRestrictions();
+    // Reads all three with one statement on Data_Base.
+    void readPermissions();
+};
 
 } // namespace framework

@@ -3,8 +3,7 @@
 // handler once), the close question by every way out, a failed save inside a
 // transaction the form did not open, deleting, the hook inside the
 // transaction, and the sub-grids' keys and title sort.
-#include "DemoUnits.h"
-#include "ScreenTest.h"
+#include "UnitListTest.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 #include "platform/core/Error.h"
@@ -30,11 +29,6 @@ using framework::DetailGridForm;
 namespace {
 
 const QString question = QStringLiteral("Dados alterados. Deseja gravar o registro?");
-
-QAction *item(QWidget *form, const char *name)
-{
-    return form->findChild<QAction *>(QLatin1String(name));
-}
 
 demo::UnitFields &fieldsOf(QWidget *modal)
 {
@@ -77,23 +71,8 @@ int errorsShown()
 
 } // namespace
 
-class DetailGridTest : public ScreenTest {
+class DetailGridTest : public UnitListTest {
     Q_OBJECT
-
-    std::unique_ptr<Unidades> m_list;
-    std::unique_ptr<Unidades5> m_list5;
-
-    framework::EntryGridForm *show(int generation)
-    {
-        framework::EntryGridForm *form = nullptr;
-        if (generation == 2)
-            form = (m_list = std::make_unique<Unidades>()).get();
-        else
-            form = (m_list5 = std::make_unique<Unidades5>()).get();
-        if (!showActive(form))
-            qWarning("the list did not become active");
-        return form;
-    }
 
     QVariant stored(const QString &sigla, const char *column = "descricao")
     {
@@ -114,18 +93,6 @@ class DetailGridTest : public ScreenTest {
     }
 
 private slots:
-    void init()
-    {
-        ScreenTest::init();
-        demo::createTables(database());
-    }
-    void cleanup()
-    {
-        m_list.reset();
-        m_list5.reset();
-        ScreenTest::cleanup();
-    }
-
     void viewOnlyLockOnAReusedForm_data()
     {
         QTest::addColumn<QStringList>("openings"); // A: change, N: new; "-": without update rights, "i": without insert rights
@@ -177,9 +144,7 @@ private slots:
 
     void savingWritesWhatIsBeingTyped_data()
     {
-        QTest::addColumn<int>("generation");
-        QTest::newRow("first generation") << 2;
-        QTest::newRow("later generation") << 5;
+        addGenerations();
     }
 
     void savingWritesWhatIsBeingTyped()
@@ -375,9 +340,7 @@ private slots:
 
     void anEmptyListOpensNothing_data()
     {
-        QTest::addColumn<int>("generation");
-        QTest::newRow("first generation") << 2;
-        QTest::newRow("later generation") << 5;
+        addGenerations();
     }
 
     void anEmptyListOpensNothing()
@@ -405,9 +368,7 @@ private slots:
 
     void novoSavesAndStartsAFreshRow_data()
     {
-        QTest::addColumn<int>("generation");
-        QTest::newRow("first generation") << 2;
-        QTest::newRow("later generation") << 5;
+        addGenerations();
     }
 
     void novoSavesAndStartsAFreshRow()

@@ -2,8 +2,7 @@
 // buttons and their menu keys by the session user's restrictions, the later
 // generation's buttons by the rows, title sorts, the filter's memory and its
 // unchanged test, the grid's listing, and re-reading one row.
-#include "DemoUnits.h"
-#include "ScreenTest.h"
+#include "UnitListTest.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 #include "framework/TitleSort.h"
@@ -28,11 +27,6 @@ using Criterio = TF_EntryGrid5::CriterioFiltro;
 Q_DECLARE_METATYPE(Unidades::PrintTarget)
 
 namespace {
-
-QAction *item(QWidget *form, const char *name)
-{
-    return form->findChild<QAction *>(QLatin1String(name));
-}
 
 void clickTitle(ui::DataGrid *grid, int column)
 {
@@ -100,37 +94,10 @@ protected:
 
 } // namespace
 
-class EntryGridTest : public ScreenTest {
+class EntryGridTest : public UnitListTest {
     Q_OBJECT
 
-    std::unique_ptr<Unidades> m_list;
-    std::unique_ptr<Unidades5> m_list5;
-
-    framework::EntryGridForm *show(int generation)
-    {
-        framework::EntryGridForm *form = nullptr;
-        if (generation == 2)
-            form = (m_list = std::make_unique<Unidades>()).get();
-        else
-            form = (m_list5 = std::make_unique<Unidades5>()).get();
-        if (!showActive(form))
-            qWarning("the list did not become active");
-        return form;
-    }
-
 private slots:
-    void init()
-    {
-        ScreenTest::init();
-        demo::createTables(database());
-    }
-    void cleanup()
-    {
-        m_list.reset();
-        m_list5.reset();
-        ScreenTest::cleanup();
-    }
-
     void buttonsFollowTheRestrictions_data()
     {
         QTest::addColumn<int>("generation");
