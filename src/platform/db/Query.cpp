@@ -828,6 +828,27 @@ QVariant Query::valueAt(int row, int fieldIndex) const
     return m_rows[size_t(row)].values[fieldIndex];
 }
 
+void Query::refreshCurrentRow(const Query &source)
+{
+    requireActive();
+    if (m_state != DataSetState::Browse)
+        throw core::Error(Texts::tr("%1: o registro em edição não pode ser lido novamente.").arg(name()));
+    if (m_current < 0 || source.currentRow() < 0)
+        return;
+    Row &row = m_rows[size_t(m_current)];
+    for (int i = 0; i < fieldCount(); ++i) {
+        const Field &f = *m_fields[size_t(i)];
+        const int from = f.calculated() ? -1 : source.fieldIndex(f.fieldName());
+        if (from >= 0)
+            row.values[i] = coerceToType(source.valueAt(source.currentRow(), from), f.dataType(), f.fieldName());
+    }
+    calculate(m_current);
+    if (!controlsDisabled()) {
+        emit rowChanged(m_current);
+        emit currentChanged(m_current);
+    }
+}
+
 QVariant Query::currentValue(int index) const
 {
     if (m_applying)

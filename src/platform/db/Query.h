@@ -149,6 +149,11 @@ public:
 
     // The value of a field in any row, without moving (for grids).
     QVariant valueAt(int row, int fieldIndex) const;
+    // Gives the current row the values of the source's current row, field by
+    // field by name (a field the source lacks keeps its value), as when the
+    // row is read again from the database: nothing is written and nothing
+    // becomes a cached change. Only in browse state.
+    void refreshCurrentRow(const Query &source);
 
     // Keeps grids and editors still while code walks the rows.
     void disableControls() { ++m_controlsDisabled; }

@@ -33,4 +33,11 @@ void DataBinding::flush()
         m_link->updateRecord();
 }
 
+void DataBinding::runExit()
+{
+    flush();
+    if (m_onExit)
+        m_onExit();
+}
+
 } // namespace ui

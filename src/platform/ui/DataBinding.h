@@ -20,6 +20,10 @@ public:
     // Writes the typed value into the field without running the exit handler;
     // throws when the field refuses it.
     void flush();
+    // Writes the typed value and runs the exit handler once while the control
+    // keeps the focus (a save flushing the control being typed in); throws
+    // what the field or the handler throws.
+    void runExit();
 
 protected:
     // How the control reads, shows and reports its value.

@@ -56,7 +56,7 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
 
 bool KeyPreview::enter(QWidget *receiver)
 {
-    if (qobject_cast<DataGrid *>(receiver))
+    if (qobject_cast<DataGrid *>(receiver) && m_rule != EnterRule::MoveOnFromGrids)
         return false; // the grid rule: the grid moves its column itself
     if (isMemo(receiver) && m_rule == EnterRule::MemoTakesEnter)
         return false;

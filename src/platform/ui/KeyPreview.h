@@ -12,6 +12,8 @@ namespace ui {
 enum class EnterRule {
     // Focus moves on from any control, a memo too.
     MoveOn,
+    // Focus moves on from any control, a memo and a data-aware grid too.
+    MoveOnFromGrids,
     // A memo takes Enter as a new line; focus moves on from anything else.
     MemoTakesEnter,
     // As MoveOn, but nothing happens when no control has the focus, and a
@@ -22,8 +24,8 @@ enum class EnterRule {
 // The form sees a key before the focused control does ("key preview"): an
 // event filter on the application that acts only for widgets of this form's
 // window. It turns Enter into Tab by the rule; a data-aware grid still gets
-// Enter itself (it moves its selected column) and the form never takes Enter
-// as a click on a default button.
+// Enter itself (it moves its selected column) unless the rule says otherwise,
+// and the form never takes Enter as a click on a default button.
 class KeyPreview : public QObject {
     Q_OBJECT
 public:
