@@ -452,6 +452,105 @@
     </message>
 </context>
 <context>
+    <name>framework::FilterCriterion</name>
+    <message>
+        <source>Posição %1: texto, nome ou comentário sem fechamento.</source>
+        <translation>Position %1: text, name or comment not closed.</translation>
+    </message>
+    <message>
+        <source>Posição %1: parêntese fechado sem abertura.</source>
+        <translation>Position %1: closing parenthesis without an opening one.</translation>
+    </message>
+    <message>
+        <source>Posição %1: esperado AND, OR ou o fim do critério.</source>
+        <translation>Position %1: AND, OR or the end of the criterion expected.</translation>
+    </message>
+    <message>
+        <source>Posição %1: esperado &quot;%2&quot;.</source>
+        <translation>Position %1: &quot;%2&quot; expected.</translation>
+    </message>
+    <message>
+        <source>Posição %1: parênteses aninhados demais.</source>
+        <translation>Position %1: too many nested parentheses.</translation>
+    </message>
+    <message>
+        <source>Posição %1: falta fechar o parêntese aberto na posição %2.</source>
+        <translation>Position %1: the parenthesis opened at position %2 is not closed.</translation>
+    </message>
+    <message>
+        <source>Posição %1: o padrão de LIKE deve ser um texto entre aspas simples.</source>
+        <translation>Position %1: the LIKE pattern must be a text in single quotes.</translation>
+    </message>
+    <message>
+        <source>Posição %1: esperado um operador (=, &lt;&gt;, &lt;, &gt;, &lt;=, &gt;=, LIKE, BETWEEN, IN ou IS NULL).</source>
+        <translation>Position %1: an operator expected (=, &lt;&gt;, &lt;, &gt;, &lt;=, &gt;=, LIKE, BETWEEN, IN or IS NULL).</translation>
+    </message>
+    <message>
+        <source>Posição %1: esperado o nome de um campo.</source>
+        <translation>Position %1: a field name expected.</translation>
+    </message>
+    <message>
+        <source>Posição %1: o campo %2 não está entre os campos disponíveis.</source>
+        <translation>Position %1: the field %2 is not among the available fields.</translation>
+    </message>
+    <message>
+        <source>Posição %1: escreva os textos entre aspas simples.</source>
+        <translation>Position %1: write texts in single quotes.</translation>
+    </message>
+    <message>
+        <source>Posição %1: escreva a data entre aspas simples.</source>
+        <translation>Position %1: write the date in single quotes.</translation>
+    </message>
+    <message>
+        <source>Posição %1: formato de data não aceito; use &apos;DD-MM-YYYY&apos;.</source>
+        <translation>Position %1: date format not accepted; use &apos;DD-MM-YYYY&apos;.</translation>
+    </message>
+    <message>
+        <source>Posição %1: esperado um valor: um texto entre aspas simples, um número ou TO_DATE(&apos;DD/MM/AAAA&apos;, &apos;DD-MM-YYYY&apos;).</source>
+        <translation>Position %1: a value expected: a text in single quotes, a number or TO_DATE(&apos;DD/MM/YYYY&apos;, &apos;DD-MM-YYYY&apos;).</translation>
+    </message>
+    <message>
+        <source>Posição %1: o campo %2 não é uma data.</source>
+        <translation>Position %1: the field %2 is not a date.</translation>
+    </message>
+    <message>
+        <source>Posição %1: %2 não é um número.</source>
+        <translation>Position %1: %2 is not a number.</translation>
+    </message>
+    <message>
+        <source>Posição %1: %2 não é uma data válida (DD/MM/AAAA).</source>
+        <translation>Position %1: %2 is not a valid date (DD/MM/YYYY).</translation>
+    </message>
+    <message>
+        <source>Linha %1: informe os valores da lista separados por vírgula.</source>
+        <translation>Line %1: give the list&apos;s values separated by commas.</translation>
+    </message>
+    <message>
+        <source>Linha %1: conector %2 desconhecido.</source>
+        <translation>Line %1: unknown connector %2.</translation>
+    </message>
+    <message>
+        <source>Linha %1: o campo %2 não está entre os campos disponíveis.</source>
+        <translation>Line %1: the field %2 is not among the available fields.</translation>
+    </message>
+    <message>
+        <source>Linha %1: %2 não é um número.</source>
+        <translation>Line %1: %2 is not a number.</translation>
+    </message>
+    <message>
+        <source>Linha %1: %2 não é uma data válida (DD/MM/AAAA).</source>
+        <translation>Line %1: %2 is not a valid date (DD/MM/YYYY).</translation>
+    </message>
+    <message>
+        <source>Linha %1: operador %2 desconhecido.</source>
+        <translation>Line %1: unknown operator %2.</translation>
+    </message>
+    <message>
+        <source>Campo de classificação desconhecido: %1.</source>
+        <translation>Unknown sort field: %1.</translation>
+    </message>
+</context>
+<context>
     <name>freightcard::Messages</name>
     <message>
         <source>serviço de cartão de frete</source>

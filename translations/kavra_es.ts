@@ -452,6 +452,105 @@
     </message>
 </context>
 <context>
+    <name>framework::FilterCriterion</name>
+    <message>
+        <source>Posição %1: texto, nome ou comentário sem fechamento.</source>
+        <translation>Posición %1: texto, nombre o comentario sin cierre.</translation>
+    </message>
+    <message>
+        <source>Posição %1: parêntese fechado sem abertura.</source>
+        <translation>Posición %1: paréntesis cerrado sin apertura.</translation>
+    </message>
+    <message>
+        <source>Posição %1: esperado AND, OR ou o fim do critério.</source>
+        <translation>Posición %1: se esperaba AND, OR o el fin del criterio.</translation>
+    </message>
+    <message>
+        <source>Posição %1: esperado &quot;%2&quot;.</source>
+        <translation>Posición %1: se esperaba &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Posição %1: parênteses aninhados demais.</source>
+        <translation>Posición %1: demasiados paréntesis anidados.</translation>
+    </message>
+    <message>
+        <source>Posição %1: falta fechar o parêntese aberto na posição %2.</source>
+        <translation>Posición %1: falta cerrar el paréntesis abierto en la posición %2.</translation>
+    </message>
+    <message>
+        <source>Posição %1: o padrão de LIKE deve ser um texto entre aspas simples.</source>
+        <translation>Posición %1: el patrón de LIKE debe ser un texto entre comillas simples.</translation>
+    </message>
+    <message>
+        <source>Posição %1: esperado um operador (=, &lt;&gt;, &lt;, &gt;, &lt;=, &gt;=, LIKE, BETWEEN, IN ou IS NULL).</source>
+        <translation>Posición %1: se esperaba un operador (=, &lt;&gt;, &lt;, &gt;, &lt;=, &gt;=, LIKE, BETWEEN, IN o IS NULL).</translation>
+    </message>
+    <message>
+        <source>Posição %1: esperado o nome de um campo.</source>
+        <translation>Posición %1: se esperaba el nombre de un campo.</translation>
+    </message>
+    <message>
+        <source>Posição %1: o campo %2 não está entre os campos disponíveis.</source>
+        <translation>Posición %1: el campo %2 no está entre los campos disponibles.</translation>
+    </message>
+    <message>
+        <source>Posição %1: escreva os textos entre aspas simples.</source>
+        <translation>Posición %1: escriba los textos entre comillas simples.</translation>
+    </message>
+    <message>
+        <source>Posição %1: escreva a data entre aspas simples.</source>
+        <translation>Posición %1: escriba la fecha entre comillas simples.</translation>
+    </message>
+    <message>
+        <source>Posição %1: formato de data não aceito; use &apos;DD-MM-YYYY&apos;.</source>
+        <translation>Posición %1: formato de fecha no aceptado; use &apos;DD-MM-YYYY&apos;.</translation>
+    </message>
+    <message>
+        <source>Posição %1: esperado um valor: um texto entre aspas simples, um número ou TO_DATE(&apos;DD/MM/AAAA&apos;, &apos;DD-MM-YYYY&apos;).</source>
+        <translation>Posición %1: se esperaba un valor: un texto entre comillas simples, un número o TO_DATE(&apos;DD/MM/AAAA&apos;, &apos;DD-MM-YYYY&apos;).</translation>
+    </message>
+    <message>
+        <source>Posição %1: o campo %2 não é uma data.</source>
+        <translation>Posición %1: el campo %2 no es una fecha.</translation>
+    </message>
+    <message>
+        <source>Posição %1: %2 não é um número.</source>
+        <translation>Posición %1: %2 no es un número.</translation>
+    </message>
+    <message>
+        <source>Posição %1: %2 não é uma data válida (DD/MM/AAAA).</source>
+        <translation>Posición %1: %2 no es una fecha válida (DD/MM/AAAA).</translation>
+    </message>
+    <message>
+        <source>Linha %1: informe os valores da lista separados por vírgula.</source>
+        <translation>Línea %1: informe los valores de la lista separados por coma.</translation>
+    </message>
+    <message>
+        <source>Linha %1: conector %2 desconhecido.</source>
+        <translation>Línea %1: conector %2 desconocido.</translation>
+    </message>
+    <message>
+        <source>Linha %1: o campo %2 não está entre os campos disponíveis.</source>
+        <translation>Línea %1: el campo %2 no está entre los campos disponibles.</translation>
+    </message>
+    <message>
+        <source>Linha %1: %2 não é um número.</source>
+        <translation>Línea %1: %2 no es un número.</translation>
+    </message>
+    <message>
+        <source>Linha %1: %2 não é uma data válida (DD/MM/AAAA).</source>
+        <translation>Línea %1: %2 no es una fecha válida (DD/MM/AAAA).</translation>
+    </message>
+    <message>
+        <source>Linha %1: operador %2 desconhecido.</source>
+        <translation>Línea %1: operador %2 desconocido.</translation>
+    </message>
+    <message>
+        <source>Campo de classificação desconhecido: %1.</source>
+        <translation>Campo de clasificación desconocido: %1.</translation>
+    </message>
+</context>
+<context>
     <name>freightcard::Messages</name>
     <message>
         <source>serviço de cartão de frete</source>
