@@ -224,6 +224,192 @@
     </message>
 </context>
 <context>
+    <name>TF_FiltroGlobal</name>
+    <message>
+        <source>Igual</source>
+        <translation>Equal</translation>
+    </message>
+    <message>
+        <source>Valor igual a</source>
+        <translation>Value equal to</translation>
+    </message>
+    <message>
+        <source>Diferente</source>
+        <translation>Different</translation>
+    </message>
+    <message>
+        <source>Diferente de</source>
+        <translation>Different from</translation>
+    </message>
+    <message>
+        <source>Menor</source>
+        <translation>Less</translation>
+    </message>
+    <message>
+        <source>Menor que</source>
+        <translation>Less than</translation>
+    </message>
+    <message>
+        <source>Maior</source>
+        <translation>Greater</translation>
+    </message>
+    <message>
+        <source>Maior que</source>
+        <translation>Greater than</translation>
+    </message>
+    <message>
+        <source>Menor ou Igual</source>
+        <translation>Less or Equal</translation>
+    </message>
+    <message>
+        <source>Menor ou igual a</source>
+        <translation>Less than or equal to</translation>
+    </message>
+    <message>
+        <source>Maior ou Igual</source>
+        <translation>Greater or Equal</translation>
+    </message>
+    <message>
+        <source>Maior ou igual a</source>
+        <translation>Greater than or equal to</translation>
+    </message>
+    <message>
+        <source>Abre Parênteses</source>
+        <translation>Open Parenthesis</translation>
+    </message>
+    <message>
+        <source>Fecha Parênteses</source>
+        <translation>Close Parenthesis</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Starting with</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Ending with</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>AND</translation>
+    </message>
+    <message>
+        <source>OU</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Selection Criterion</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Sorting</translation>
+    </message>
+    <message>
+        <source>Campos disponíveis</source>
+        <translation>Available fields</translation>
+    </message>
+    <message>
+        <source>Critério</source>
+        <translation>Criterion</translation>
+    </message>
+    <message>
+        <source>Classificar por</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>Operadores</source>
+        <translation>Operators</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>C&amp;lear</translation>
+    </message>
+    <message>
+        <source>&amp;Restaurar</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona &gt;&gt;</source>
+        <translation>&amp;Add &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Remove</source>
+        <translation>&lt;&lt; &amp;Remove</translation>
+    </message>
+    <message>
+        <source>Decrescente</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>Selecione um campo disponível!</source>
+        <translation>Select an available field!</translation>
+    </message>
+    <message>
+        <source>Data Inválida!
+<byte value="xd"/>Estilo válido : DD/MM/AAAA</source>
+        <translation>Invalid Date!
+<byte value="xd"/>Valid style : DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>Nenhum campo foi selecionado !</source>
+        <translation>No field was selected!</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Initial Value</translation>
+    </message>
+    <message>
+        <source>Valor Final</source>
+        <translation>Final Value</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/></source>
+        <translation>Filter error!<byte value="xd"/>Check the SELECTION CRITERION for errors.<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Selection Criterion</translation>
+    </message>
+    <message>
+        <source>Inserir registro</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <source>Excluir registro</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <source>Data Inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
+        <translation>Invalid Date!
+<byte value="xd"/>Valid format : DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>Selection Criterion error!</translation>
+    </message>
+</context>
+<context>
     <name>TF_Global_Form</name>
     <message>
         <source>&lt;Inserir um Título&gt;</source>
@@ -557,6 +743,77 @@
     </message>
 </context>
 <context>
+    <name>framework::CriteriaModel</name>
+    <message>
+        <source>CONTENDO</source>
+        <translation>CONTAINS</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>IN</translation>
+    </message>
+    <message>
+        <source>DIFERENTE</source>
+        <translation>DIFFERENT</translation>
+    </message>
+    <message>
+        <source>ENTRE</source>
+        <translation>BETWEEN</translation>
+    </message>
+    <message>
+        <source>FINALIZADO</source>
+        <translation>ENDS WITH</translation>
+    </message>
+    <message>
+        <source>IGUAL</source>
+        <translation>EQUAL</translation>
+    </message>
+    <message>
+        <source>INICIADO</source>
+        <translation>STARTS WITH</translation>
+    </message>
+    <message>
+        <source>MAIOR</source>
+        <translation>GREATER</translation>
+    </message>
+    <message>
+        <source>MAIOR IGUAL</source>
+        <translation>GREATER OR EQUAL</translation>
+    </message>
+    <message>
+        <source>MENOR</source>
+        <translation>LESS</translation>
+    </message>
+    <message>
+        <source>MENOR IGUAL</source>
+        <translation>LESS OR EQUAL</translation>
+    </message>
+    <message>
+        <source>NULO</source>
+        <translation>NULL</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>AND</translation>
+    </message>
+    <message>
+        <source>OU</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
     <name>framework::DetailGridForm</name>
     <message>
         <source>Deseja excluir registro?</source>
@@ -688,6 +945,105 @@
     <message>
         <source>Fechar a tela</source>
         <translation>Close the screen</translation>
+    </message>
+</context>
+<context>
+    <name>framework::FilterCriterion</name>
+    <message>
+        <source>Posição %1: texto, nome ou comentário sem fechamento.</source>
+        <translation>Position %1: text, name or comment not closed.</translation>
+    </message>
+    <message>
+        <source>Posição %1: parêntese fechado sem abertura.</source>
+        <translation>Position %1: closing parenthesis without an opening one.</translation>
+    </message>
+    <message>
+        <source>Posição %1: esperado AND, OR ou o fim do critério.</source>
+        <translation>Position %1: AND, OR or the end of the criterion expected.</translation>
+    </message>
+    <message>
+        <source>Posição %1: esperado &quot;%2&quot;.</source>
+        <translation>Position %1: &quot;%2&quot; expected.</translation>
+    </message>
+    <message>
+        <source>Posição %1: parênteses aninhados demais.</source>
+        <translation>Position %1: too many nested parentheses.</translation>
+    </message>
+    <message>
+        <source>Posição %1: falta fechar o parêntese aberto na posição %2.</source>
+        <translation>Position %1: the parenthesis opened at position %2 is not closed.</translation>
+    </message>
+    <message>
+        <source>Posição %1: o padrão de LIKE deve ser um texto entre aspas simples.</source>
+        <translation>Position %1: the LIKE pattern must be a text in single quotes.</translation>
+    </message>
+    <message>
+        <source>Posição %1: esperado um operador (=, &lt;&gt;, &lt;, &gt;, &lt;=, &gt;=, LIKE, BETWEEN, IN ou IS NULL).</source>
+        <translation>Position %1: an operator expected (=, &lt;&gt;, &lt;, &gt;, &lt;=, &gt;=, LIKE, BETWEEN, IN or IS NULL).</translation>
+    </message>
+    <message>
+        <source>Posição %1: esperado o nome de um campo.</source>
+        <translation>Position %1: a field name expected.</translation>
+    </message>
+    <message>
+        <source>Posição %1: o campo %2 não está entre os campos disponíveis.</source>
+        <translation>Position %1: the field %2 is not among the available fields.</translation>
+    </message>
+    <message>
+        <source>Posição %1: escreva os textos entre aspas simples.</source>
+        <translation>Position %1: write texts in single quotes.</translation>
+    </message>
+    <message>
+        <source>Posição %1: escreva a data entre aspas simples.</source>
+        <translation>Position %1: write the date in single quotes.</translation>
+    </message>
+    <message>
+        <source>Posição %1: formato de data não aceito; use &apos;DD-MM-YYYY&apos;.</source>
+        <translation>Position %1: date format not accepted; use &apos;DD-MM-YYYY&apos;.</translation>
+    </message>
+    <message>
+        <source>Posição %1: esperado um valor: um texto entre aspas simples, um número ou TO_DATE(&apos;DD/MM/AAAA&apos;, &apos;DD-MM-YYYY&apos;).</source>
+        <translation>Position %1: a value expected: a text in single quotes, a number or TO_DATE(&apos;DD/MM/YYYY&apos;, &apos;DD-MM-YYYY&apos;).</translation>
+    </message>
+    <message>
+        <source>Posição %1: o campo %2 não é uma data.</source>
+        <translation>Position %1: the field %2 is not a date.</translation>
+    </message>
+    <message>
+        <source>Posição %1: %2 não é um número.</source>
+        <translation>Position %1: %2 is not a number.</translation>
+    </message>
+    <message>
+        <source>Posição %1: %2 não é uma data válida (DD/MM/AAAA).</source>
+        <translation>Position %1: %2 is not a valid date (DD/MM/YYYY).</translation>
+    </message>
+    <message>
+        <source>Linha %1: informe os valores da lista separados por vírgula.</source>
+        <translation>Line %1: give the list&apos;s values separated by commas.</translation>
+    </message>
+    <message>
+        <source>Linha %1: conector %2 desconhecido.</source>
+        <translation>Line %1: unknown connector %2.</translation>
+    </message>
+    <message>
+        <source>Linha %1: o campo %2 não está entre os campos disponíveis.</source>
+        <translation>Line %1: the field %2 is not among the available fields.</translation>
+    </message>
+    <message>
+        <source>Linha %1: %2 não é um número.</source>
+        <translation>Line %1: %2 is not a number.</translation>
+    </message>
+    <message>
+        <source>Linha %1: %2 não é uma data válida (DD/MM/AAAA).</source>
+        <translation>Line %1: %2 is not a valid date (DD/MM/YYYY).</translation>
+    </message>
+    <message>
+        <source>Linha %1: operador %2 desconhecido.</source>
+        <translation>Line %1: unknown operator %2.</translation>
+    </message>
+    <message>
+        <source>Campo de classificação desconhecido: %1.</source>
+        <translation>Unknown sort field: %1.</translation>
     </message>
 </context>
 <context>

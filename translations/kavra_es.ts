@@ -224,6 +224,192 @@
     </message>
 </context>
 <context>
+    <name>TF_FiltroGlobal</name>
+    <message>
+        <source>Igual</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Valor igual a</source>
+        <translation>Valor igual a</translation>
+    </message>
+    <message>
+        <source>Diferente</source>
+        <translation>Diferente</translation>
+    </message>
+    <message>
+        <source>Diferente de</source>
+        <translation>Diferente de</translation>
+    </message>
+    <message>
+        <source>Menor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Menor que</source>
+        <translation>Menor que</translation>
+    </message>
+    <message>
+        <source>Maior</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>Maior que</source>
+        <translation>Mayor que</translation>
+    </message>
+    <message>
+        <source>Menor ou Igual</source>
+        <translation>Menor o Igual</translation>
+    </message>
+    <message>
+        <source>Menor ou igual a</source>
+        <translation>Menor o igual a</translation>
+    </message>
+    <message>
+        <source>Maior ou Igual</source>
+        <translation>Mayor o Igual</translation>
+    </message>
+    <message>
+        <source>Maior ou igual a</source>
+        <translation>Mayor o igual a</translation>
+    </message>
+    <message>
+        <source>Abre Parênteses</source>
+        <translation>Abre Paréntesis</translation>
+    </message>
+    <message>
+        <source>Fecha Parênteses</source>
+        <translation>Cierra Paréntesis</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Iniciado por</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Terminado en</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>OU</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de Selección</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Campos disponíveis</source>
+        <translation>Campos disponibles</translation>
+    </message>
+    <message>
+        <source>Critério</source>
+        <translation>Criterio</translation>
+    </message>
+    <message>
+        <source>Classificar por</source>
+        <translation>Clasificar por</translation>
+    </message>
+    <message>
+        <source>Operadores</source>
+        <translation>Operadores</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>&amp;Limpiar</translation>
+    </message>
+    <message>
+        <source>&amp;Restaurar</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona &gt;&gt;</source>
+        <translation>&amp;Agrega &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Remove</source>
+        <translation>&lt;&lt; &amp;Quita</translation>
+    </message>
+    <message>
+        <source>Decrescente</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Selecione um campo disponível!</source>
+        <translation>¡Seleccione un campo disponible!</translation>
+    </message>
+    <message>
+        <source>Data Inválida!
+<byte value="xd"/>Estilo válido : DD/MM/AAAA</source>
+        <translation>¡Fecha Inválida!
+<byte value="xd"/>Estilo válido : DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>Nenhum campo foi selecionado !</source>
+        <translation>¡Ningún campo fue seleccionado!</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Valor Inicial</translation>
+    </message>
+    <message>
+        <source>Valor Final</source>
+        <translation>Valor Final</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/></source>
+        <translation>¡Error en el filtro!<byte value="xd"/>Verifique si el CRITERIO DE SELECCIÓN no tiene errores.<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal2</name>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de Selección</translation>
+    </message>
+    <message>
+        <source>Inserir registro</source>
+        <translation>Insertar registro</translation>
+    </message>
+    <message>
+        <source>Excluir registro</source>
+        <translation>Eliminar registro</translation>
+    </message>
+    <message>
+        <source>Data Inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
+        <translation>¡Fecha Inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>¡Error en el Criterio de Selección!</translation>
+    </message>
+</context>
+<context>
     <name>TF_Global_Form</name>
     <message>
         <source>&lt;Inserir um Título&gt;</source>
@@ -557,6 +743,77 @@
     </message>
 </context>
 <context>
+    <name>framework::CriteriaModel</name>
+    <message>
+        <source>CONTENDO</source>
+        <translation>CONTIENE</translation>
+    </message>
+    <message>
+        <source>DENTRO</source>
+        <translation>DENTRO</translation>
+    </message>
+    <message>
+        <source>DIFERENTE</source>
+        <translation>DIFERENTE</translation>
+    </message>
+    <message>
+        <source>ENTRE</source>
+        <translation>ENTRE</translation>
+    </message>
+    <message>
+        <source>FINALIZADO</source>
+        <translation>TERMINADO</translation>
+    </message>
+    <message>
+        <source>IGUAL</source>
+        <translation>IGUAL</translation>
+    </message>
+    <message>
+        <source>INICIADO</source>
+        <translation>INICIADO</translation>
+    </message>
+    <message>
+        <source>MAIOR</source>
+        <translation>MAYOR</translation>
+    </message>
+    <message>
+        <source>MAIOR IGUAL</source>
+        <translation>MAYOR IGUAL</translation>
+    </message>
+    <message>
+        <source>MENOR</source>
+        <translation>MENOR</translation>
+    </message>
+    <message>
+        <source>MENOR IGUAL</source>
+        <translation>MENOR IGUAL</translation>
+    </message>
+    <message>
+        <source>NULO</source>
+        <translation>NULO</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>OU</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
     <name>framework::DetailGridForm</name>
     <message>
         <source>Deseja excluir registro?</source>
@@ -688,6 +945,105 @@
     <message>
         <source>Fechar a tela</source>
         <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>framework::FilterCriterion</name>
+    <message>
+        <source>Posição %1: texto, nome ou comentário sem fechamento.</source>
+        <translation>Posición %1: texto, nombre o comentario sin cierre.</translation>
+    </message>
+    <message>
+        <source>Posição %1: parêntese fechado sem abertura.</source>
+        <translation>Posición %1: paréntesis cerrado sin apertura.</translation>
+    </message>
+    <message>
+        <source>Posição %1: esperado AND, OR ou o fim do critério.</source>
+        <translation>Posición %1: se esperaba AND, OR o el fin del criterio.</translation>
+    </message>
+    <message>
+        <source>Posição %1: esperado &quot;%2&quot;.</source>
+        <translation>Posición %1: se esperaba &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Posição %1: parênteses aninhados demais.</source>
+        <translation>Posición %1: demasiados paréntesis anidados.</translation>
+    </message>
+    <message>
+        <source>Posição %1: falta fechar o parêntese aberto na posição %2.</source>
+        <translation>Posición %1: falta cerrar el paréntesis abierto en la posición %2.</translation>
+    </message>
+    <message>
+        <source>Posição %1: o padrão de LIKE deve ser um texto entre aspas simples.</source>
+        <translation>Posición %1: el patrón de LIKE debe ser un texto entre comillas simples.</translation>
+    </message>
+    <message>
+        <source>Posição %1: esperado um operador (=, &lt;&gt;, &lt;, &gt;, &lt;=, &gt;=, LIKE, BETWEEN, IN ou IS NULL).</source>
+        <translation>Posición %1: se esperaba un operador (=, &lt;&gt;, &lt;, &gt;, &lt;=, &gt;=, LIKE, BETWEEN, IN o IS NULL).</translation>
+    </message>
+    <message>
+        <source>Posição %1: esperado o nome de um campo.</source>
+        <translation>Posición %1: se esperaba el nombre de un campo.</translation>
+    </message>
+    <message>
+        <source>Posição %1: o campo %2 não está entre os campos disponíveis.</source>
+        <translation>Posición %1: el campo %2 no está entre los campos disponibles.</translation>
+    </message>
+    <message>
+        <source>Posição %1: escreva os textos entre aspas simples.</source>
+        <translation>Posición %1: escriba los textos entre comillas simples.</translation>
+    </message>
+    <message>
+        <source>Posição %1: escreva a data entre aspas simples.</source>
+        <translation>Posición %1: escriba la fecha entre comillas simples.</translation>
+    </message>
+    <message>
+        <source>Posição %1: formato de data não aceito; use &apos;DD-MM-YYYY&apos;.</source>
+        <translation>Posición %1: formato de fecha no aceptado; use &apos;DD-MM-YYYY&apos;.</translation>
+    </message>
+    <message>
+        <source>Posição %1: esperado um valor: um texto entre aspas simples, um número ou TO_DATE(&apos;DD/MM/AAAA&apos;, &apos;DD-MM-YYYY&apos;).</source>
+        <translation>Posición %1: se esperaba un valor: un texto entre comillas simples, un número o TO_DATE(&apos;DD/MM/AAAA&apos;, &apos;DD-MM-YYYY&apos;).</translation>
+    </message>
+    <message>
+        <source>Posição %1: o campo %2 não é uma data.</source>
+        <translation>Posición %1: el campo %2 no es una fecha.</translation>
+    </message>
+    <message>
+        <source>Posição %1: %2 não é um número.</source>
+        <translation>Posición %1: %2 no es un número.</translation>
+    </message>
+    <message>
+        <source>Posição %1: %2 não é uma data válida (DD/MM/AAAA).</source>
+        <translation>Posición %1: %2 no es una fecha válida (DD/MM/AAAA).</translation>
+    </message>
+    <message>
+        <source>Linha %1: informe os valores da lista separados por vírgula.</source>
+        <translation>Línea %1: informe los valores de la lista separados por coma.</translation>
+    </message>
+    <message>
+        <source>Linha %1: conector %2 desconhecido.</source>
+        <translation>Línea %1: conector %2 desconocido.</translation>
+    </message>
+    <message>
+        <source>Linha %1: o campo %2 não está entre os campos disponíveis.</source>
+        <translation>Línea %1: el campo %2 no está entre los campos disponibles.</translation>
+    </message>
+    <message>
+        <source>Linha %1: %2 não é um número.</source>
+        <translation>Línea %1: %2 no es un número.</translation>
+    </message>
+    <message>
+        <source>Linha %1: %2 não é uma data válida (DD/MM/AAAA).</source>
+        <translation>Línea %1: %2 no es una fecha válida (DD/MM/AAAA).</translation>
+    </message>
+    <message>
+        <source>Linha %1: operador %2 desconhecido.</source>
+        <translation>Línea %1: operador %2 desconocido.</translation>
+    </message>
+    <message>
+        <source>Campo de classificação desconhecido: %1.</source>
+        <translation>Campo de clasificación desconocido: %1.</translation>
     </message>
 </context>
 <context>

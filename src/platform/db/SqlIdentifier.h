@@ -26,4 +26,9 @@ void checkTableReference(const QString &text);
 void checkSelectList(const QString &text);
 void checkColumnName(const QString &text);
 
+// A name as the database reported it, written as a quoted identifier (a
+// quote inside doubled), so that it names exactly that column whatever its
+// case, blanks or accents: nome -> "nome", Data "A" -> "Data ""A""".
+QString quotedName(const QString &name);
+
 } // namespace db
