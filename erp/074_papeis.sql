@@ -96,7 +96,8 @@ create table kavra_rh.funcionario (
   permite_efetivar_pre_cad_entid  numeric(1) default 0,
   permite_incluir_agente          numeric(1) default 0,
   permite_bloquear_entidade       numeric(1) default 0,
-  permite_desbloquear_entidade    numeric(1) default 0
+  permite_desbloquear_entidade    numeric(1) default 0,
+  permite_cliente_dev_romaneio    numeric(1) default 0
 );
 create index funcionario_entidade on kavra_rh.funcionario (id_entidade);
 create index funcionario_username on kavra_rh.funcionario (username);

@@ -195,6 +195,206 @@
         <source>Aprovação de Compra</source>
         <translation>Purchase Approval</translation>
     </message>
+    <message>
+        <source>&lt;Todos&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>OBSERVAÇÃO: </source>
+        <translation>NOTE: </translation>
+    </message>
+    <message>
+        <source>Usuário não permitido a usar este programa</source>
+        <translation>User not allowed to use this program</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Issued</translation>
+    </message>
+    <message>
+        <source>Processo Compra</source>
+        <translation>Purchase Process</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Qtde</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Unitário</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Total Desconto</source>
+        <translation>Total Discount</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>S.C.</source>
+        <translation>P.R.</translation>
+    </message>
+    <message>
+        <source>Solicitante</source>
+        <translation>Requester</translation>
+    </message>
+    <message>
+        <source>Autorizante</source>
+        <translation>Authoriser</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>&amp;Empresa</source>
+        <translation>&amp;Company</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Amount</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Aprovações</source>
+        <translation>Approvals</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source>SubTotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Frete</source>
+        <translation>Freight</translation>
+    </message>
+    <message>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Discounts</translation>
+    </message>
+    <message>
+        <source>Acréscimos</source>
+        <translation>Surcharges</translation>
+    </message>
+    <message>
+        <source>Nro. Ordem Compra</source>
+        <translation>Purchase Order No.</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>&amp;Legenda</source>
+        <translation>&amp;Legend</translation>
+    </message>
+    <message>
+        <source>Últimas &amp;Compras</source>
+        <translation>Last P&amp;urchases</translation>
+    </message>
+    <message>
+        <source>&amp;Formas Pagamento</source>
+        <translation>Payment &amp;Terms</translation>
+    </message>
+    <message>
+        <source> Ordens de Compra </source>
+        <translation> Purchase Orders </translation>
+    </message>
+    <message>
+        <source>&amp;Aprovar</source>
+        <translation>&amp;Approve</translation>
+    </message>
+    <message>
+        <source>Aprova compra</source>
+        <translation>Approves the purchase</translation>
+    </message>
+    <message>
+        <source>&amp;Não Aprovar</source>
+        <translation>&amp;Reject</translation>
+    </message>
+    <message>
+        <source>Não aprova compra</source>
+        <translation>Rejects the purchase</translation>
+    </message>
+    <message>
+        <source>Itens</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Exibir &amp;Cotação</source>
+        <translation>Show &amp;Quotation</translation>
+    </message>
+    <message>
+        <source>Exibe cotação</source>
+        <translation>Shows the quotation</translation>
+    </message>
+    <message>
+        <source>Não Aprovar</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>A&amp;provar</source>
+        <translation>A&amp;pprove</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>Solicitação</source>
+        <translation>Request</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
 </context>
 <context>
     <name>TF_Erro</name>
@@ -421,6 +621,29 @@
     <message>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insert a Title&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Login_Confirmacao</name>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Digite o nome do usuário e a senha</source>
+        <translation>Type the user name and the password</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>Password and user do not match!</translation>
     </message>
 </context>
 <context>

@@ -195,6 +195,206 @@
         <source>Aprovação de Compra</source>
         <translation>Aprobación de Compra</translation>
     </message>
+    <message>
+        <source>&lt;Todos&gt;</source>
+        <translation>&lt;Todos&gt;</translation>
+    </message>
+    <message>
+        <source>OBSERVAÇÃO: </source>
+        <translation>OBSERVACIÓN: </translation>
+    </message>
+    <message>
+        <source>Usuário não permitido a usar este programa</source>
+        <translation>Usuario no permitido para usar este programa</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <translation>Emisión</translation>
+    </message>
+    <message>
+        <source>Processo Compra</source>
+        <translation>Proceso de Compra</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Qtde</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>Unitário</source>
+        <translation>Unitario</translation>
+    </message>
+    <message>
+        <source>Total Desconto</source>
+        <translation>Total Descuento</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Existencia</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>S.C.</source>
+        <translation>S.C.</translation>
+    </message>
+    <message>
+        <source>Solicitante</source>
+        <translation>Solicitante</translation>
+    </message>
+    <message>
+        <source>Autorizante</source>
+        <translation>Autorizante</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>&amp;Empresa</source>
+        <translation>&amp;Empresa</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Aprovações</source>
+        <translation>Aprobaciones</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source>SubTotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Frete</source>
+        <translation>Flete</translation>
+    </message>
+    <message>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <source>Descontos</source>
+        <translation>Descuentos</translation>
+    </message>
+    <message>
+        <source>Acréscimos</source>
+        <translation>Recargos</translation>
+    </message>
+    <message>
+        <source>Nro. Ordem Compra</source>
+        <translation>Nro. Orden de Compra</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhes</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>&amp;Legenda</source>
+        <translation>&amp;Leyenda</translation>
+    </message>
+    <message>
+        <source>Últimas &amp;Compras</source>
+        <translation>Últimas &amp;Compras</translation>
+    </message>
+    <message>
+        <source>&amp;Formas Pagamento</source>
+        <translation>&amp;Formas de Pago</translation>
+    </message>
+    <message>
+        <source> Ordens de Compra </source>
+        <translation> Órdenes de Compra </translation>
+    </message>
+    <message>
+        <source>&amp;Aprovar</source>
+        <translation>&amp;Aprobar</translation>
+    </message>
+    <message>
+        <source>Aprova compra</source>
+        <translation>Aprueba la compra</translation>
+    </message>
+    <message>
+        <source>&amp;Não Aprovar</source>
+        <translation>&amp;No Aprobar</translation>
+    </message>
+    <message>
+        <source>Não aprova compra</source>
+        <translation>No aprueba la compra</translation>
+    </message>
+    <message>
+        <source>Itens</source>
+        <translation>Ítems</translation>
+    </message>
+    <message>
+        <source>Exibir &amp;Cotação</source>
+        <translation>Mostrar &amp;Cotización</translation>
+    </message>
+    <message>
+        <source>Exibe cotação</source>
+        <translation>Muestra la cotización</translation>
+    </message>
+    <message>
+        <source>Não Aprovar</source>
+        <translation>No Aprobar</translation>
+    </message>
+    <message>
+        <source>A&amp;provar</source>
+        <translation>A&amp;probar</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Solicitação</source>
+        <translation>Solicitud</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
 </context>
 <context>
     <name>TF_Erro</name>
@@ -421,6 +621,29 @@
     <message>
         <source>&lt;Inserir um Título&gt;</source>
         <translation>&lt;Insertar un Título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Login_Confirmacao</name>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Digite o nome do usuário e a senha</source>
+        <translation>Escriba el nombre de usuario y la contraseña</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Senha</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>¡La contraseña y el usuario no coinciden!</translation>
     </message>
 </context>
 <context>

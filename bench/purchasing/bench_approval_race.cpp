@@ -8,7 +8,7 @@
 // baseline of the time figures. Reports figures; never fails on a time.
 //
 //   build/bin/bench_approval_race [sessions] [orders]
-#include "PurchaseStatements.h"
+#include "PurchaseGenerator.h"
 #include "TestDatabase.h"
 
 #include <QCoreApplication>

@@ -7,8 +7,9 @@
 // never fails on a time.
 //
 //   build/bin/bench_purchase_list [orders]
-#include "PurchaseStatements.h"
+#include "PurchaseGenerator.h"
 #include "TestDatabase.h"
+#include "approval/ApprovalStatements.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,8 +32,6 @@ const QString bareList = QStringLiteral(
 
 const QString orderByKey = QStringLiteral(
     "select * from kavra_mat.ordem_compra where ano_ordem_compra = :ano_ordem_compra and numero_ordem_compra = :numero_ordem_compra");
-
-const QString supplierRecord = QStringLiteral("select * from kavra_mat.v_fornecedor where codigo_fornecedor = :codigo_fornecedor");
 
 // Runs a statement and fetches every row; the number of rows.
 int fetchAll(QSqlQuery &q, const QString &sql, const QVariantMap &values)
@@ -97,9 +96,9 @@ int main(int argc, char **argv)
     const QVariantMap company1{{QStringLiteral("codigo_empresa"), 1.0}};
     int bareRows = 0, listRows = 0, minimumRows = 0, allRows = 0;
     const double bare = timeStatement(db, bareList, company1, runs, &bareRows);
-    const double list = timeStatement(db, purchase::orderList(false), company1, runs, &listRows);
-    const double minimum = timeStatement(db, purchase::orderList(true), company1, runs, &minimumRows);
-    const double all = timeStatement(db, purchase::orderList(false), {{QStringLiteral("codigo_empresa"), 0.0}}, runs, &allRows);
+    const double list = timeStatement(db, approval::orderList(false), company1, runs, &listRows);
+    const double minimum = timeStatement(db, approval::orderList(true), company1, runs, &minimumRows);
+    const double all = timeStatement(db, approval::orderList(false), {{QStringLiteral("codigo_empresa"), 0.0}}, runs, &allRows);
     std::printf("company 1, runs: %d (median)\n", runs);
     std::printf("bare pending orders:     %8.1f ms  %5d rows\n", bare, bareRows);
     std::printf("approval list:           %8.1f ms  %5d rows\n", list, listRows);
@@ -113,7 +112,7 @@ int main(int argc, char **argv)
     {
         QSqlQuery q(db);
         q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-        q.prepare(purchase::orderList(false));
+        q.prepare(approval::orderList(false));
         q.bindValue(QStringLiteral(":codigo_empresa"), 1.0);
         q.exec();
         while (q.next() && int(listed.size()) < moves)
@@ -135,7 +134,7 @@ int main(int argc, char **argv)
     for (const Order &o : listed) {
         QSqlQuery items(db);
         items.setNumericalPrecisionPolicy(QSql::HighPrecision);
-        items.prepare(purchase::orderItems());
+        items.prepare(approval::orderItems());
         items.bindValue(QStringLiteral(":ano_ordem_compra"), o.ano);
         items.bindValue(QStringLiteral(":numero_ordem_compra"), o.numero);
         items.exec();
@@ -143,10 +142,11 @@ int main(int argc, char **argv)
         while (items.next()) {
         }
         QSqlQuery requests(db), colours(db), supplier(db);
-        fetchAll(requests, purchase::itemRequests(),
-                 {{QStringLiteral("material"), material}, {QStringLiteral("ano"), o.processoAno}, {QStringLiteral("numero"), o.processoNumero}});
-        fetchAll(colours, purchase::orderColours(), {{QStringLiteral("p_ano_ordem"), o.ano}, {QStringLiteral("p_numero_ordem"), o.numero}});
-        fetchAll(supplier, supplierRecord, {{QStringLiteral("codigo_fornecedor"), o.fornecedor}});
+        fetchAll(requests, approval::itemRequests(),
+                 {{QStringLiteral("material"), material}, {QStringLiteral("ano"), o.processoAno}, {QStringLiteral("numero"), o.processoNumero},
+                  {QStringLiteral("rotulo_obs"), QStringLiteral("OBSERVAÇÃO: ")}});
+        fetchAll(colours, approval::orderColours(), {{QStringLiteral("p_ano_ordem"), o.ano}, {QStringLiteral("p_numero_ordem"), o.numero}});
+        fetchAll(supplier, approval::supplierRecord(), {{QStringLiteral("codigo_fornecedor"), o.fornecedor}});
         statements += 4;
     }
     const double moveMs = moveTimer.nsecsElapsed() / 1e6 / listed.size();

@@ -3,7 +3,7 @@
 // the same orders deciding each of them once.
 #include "ErpSql.h"
 #include "PurchaseState.h"
-#include "PurchaseStatements.h"
+#include "PurchaseGenerator.h"
 #include "TestDatabase.h"
 
 #include <QRegularExpression>

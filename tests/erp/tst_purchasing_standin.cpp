@@ -4,8 +4,9 @@
 // large set the benchmarks generate.
 #include "ErpSql.h"
 #include "PurchaseState.h"
-#include "PurchaseStatements.h"
+#include "PurchaseGenerator.h"
 #include "TestDatabase.h"
+#include "approval/ApprovalStatements.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -22,7 +23,7 @@ class PurchasingStandinTest : public QObject {
     // "numero:TIPO:APROVADO" of each listed order, in list order.
     QStringList listed(const QString &user, bool minimum, int empresa)
     {
-        QSqlQuery q = runNamed(m_db->connect(user), purchase::orderList(minimum), {{QStringLiteral("codigo_empresa"), double(empresa)}});
+        QSqlQuery q = runNamed(m_db->connect(user), approval::orderList(minimum), {{QStringLiteral("codigo_empresa"), double(empresa)}});
         if (q.lastError().isValid())
             return {failure(q)};
         QStringList out;
@@ -129,7 +130,7 @@ private slots:
 
     void orderListColumns()
     {
-        QSqlQuery q = runNamed(m_db->connect(), purchase::orderList(false), {{QStringLiteral("codigo_empresa"), 1.0}});
+        QSqlQuery q = runNamed(m_db->connect(), approval::orderList(false), {{QStringLiteral("codigo_empresa"), 1.0}});
         EXEC_OK(q);
         const QStringList seen = rows(q, {"tipo", "ano_numero_ordem_compra", "ano_numero_processo", "subtotal", "valor_total",
                                           "valor_total_previsto", "nomes", "moeda", "id_entidade", "codigo_nome_fornecedor"});
@@ -166,7 +167,7 @@ private slots:
         QFETCH(QStringList, expected);
         QSqlDatabase db = m_db->connect();
         EXEC_OK(run(db, QStringLiteral("select set_config('kavra.sysdate', '2025-07-15 14:00:00', false)")));
-        QSqlQuery q = runNamed(db, purchase::orderItems(),
+        QSqlQuery q = runNamed(db, approval::orderItems(),
                                {{QStringLiteral("ano_ordem_compra"), 2025.0}, {QStringLiteral("numero_ordem_compra"), double(numero)}});
         EXEC_OK(q);
         const QStringList seen = rows(q, {"codigo_material", "quantidade", "total_desconto", "nome_material", "unidade_medida",
@@ -176,8 +177,9 @@ private slots:
 
     void itemRequests()
     {
-        QSqlQuery q = runNamed(m_db->connect(), purchase::itemRequests(),
-                               {{QStringLiteral("material"), 1002.0}, {QStringLiteral("ano"), 2025.0}, {QStringLiteral("numero"), 10.0}});
+        QSqlQuery q = runNamed(m_db->connect(), approval::itemRequests(),
+                               {{QStringLiteral("material"), 1002.0}, {QStringLiteral("ano"), 2025.0}, {QStringLiteral("numero"), 10.0},
+                                {QStringLiteral("rotulo_obs"), QStringLiteral("OBSERVAÇÃO: ")}});
         EXEC_OK(q);
         const QStringList seen = rows(q, {"ano_solicitacao", "numero_solicitacao", "solicitante", "objeto_custo", "empenho", "obs"});
         QCOMPARE(seen, (QStringList{"2024|390|JOÃO CARLOS PEREIRA|FAZENDA SANTA RITA|INSUMOS DA SAFRA 2025/26|OBSERVAÇÃO: PEDIDO DO ANO "
@@ -185,8 +187,9 @@ private slots:
                                     "2025|103|PEDRO HENRIQUE LIMA|FAZENDA SANTA RITA|INSUMOS DA SAFRA 2025/26|OBSERVAÇÃO: PLANTIO DA "
                                     "SOJA   ||   "}));
         // A request without cost object or commitment is listed all the same.
-        QSqlQuery other = runNamed(m_db->connect(), purchase::itemRequests(),
-                                   {{QStringLiteral("material"), 1001.0}, {QStringLiteral("ano"), 2025.0}, {QStringLiteral("numero"), 10.0}});
+        QSqlQuery other = runNamed(m_db->connect(), approval::itemRequests(),
+                                   {{QStringLiteral("material"), 1001.0}, {QStringLiteral("ano"), 2025.0}, {QStringLiteral("numero"), 10.0},
+                                    {QStringLiteral("rotulo_obs"), QStringLiteral("OBSERVAÇÃO: ")}});
         QCOMPARE(rows(other).size(), 2);
     }
 
@@ -206,10 +209,10 @@ private slots:
     {
         QFETCH(int, numero);
         QFETCH(QString, expected);
-        QSqlQuery q = runNamed(m_db->connect(), purchase::orderColours(),
+        QSqlQuery q = runNamed(m_db->connect(), approval::orderColours(),
                                {{QStringLiteral("p_ano_ordem"), 2025.0}, {QStringLiteral("p_numero_ordem"), double(numero)}});
         EXEC_OK(q);
-        QCOMPARE(rows(q), QStringList{expected});
+        QCOMPARE(rows(q, {"ordem", "item_aprovado", "item_nao_aprovado", "situacao"}), QStringList{expected});
     }
 
     // The item screen's own update, as the users' role runs it: the database

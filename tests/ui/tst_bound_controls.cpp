@@ -1,5 +1,5 @@
-// Edit masks kept on fields, which the edit boxes bound to them follow, and
-// the data-aware radio group, driven with the keyboard and the mouse.
+// Edit masks and display formats kept on fields, which the controls bound to
+// them follow, and the data-aware radio group, driven with the keyboard and the mouse.
 #include "ScreenTest.h"
 #include "TestDatabase.h"
 #include "platform/db/DataSource.h"
@@ -7,6 +7,8 @@
 #include "platform/db/UpdateSql.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBRadioGroup.h"
+#include "platform/ui/DBText.h"
+#include "platform/ui/DatasetModel.h"
 
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -153,6 +155,24 @@ private slots:
         QCOMPARE(m_edit->editMask(), QStringLiteral("00000\\-000;1;_"));
         QCOMPARE(m_other->editMask(), QStringLiteral("00000\\-000;1;_"));
         QCOMPARE(m_other->displayText(), QStringLiteral("87020-025"));
+    }
+
+    // A display format set once the query is open (as screens do after
+    // opening) shows at once in a label and in a grid of the field.
+    void aDisplayFormatSetLaterIsShown()
+    {
+        ui::DBText label;
+        label.setDataSource(m_source.get(), QStringLiteral("id"));
+        ui::DatasetModel model(m_query.get());
+        model.setColumns({ui::GridColumn{QStringLiteral("id"), QStringLiteral("Id")}});
+        QCOMPARE(label.text(), QStringLiteral("1"));
+        QSignalSpy redrawn(&model, &QAbstractItemModel::dataChanged);
+        field("id").setDisplayFormat(QStringLiteral(",0.00"));
+        QCOMPARE(label.text(), QStringLiteral("1,00"));
+        QCOMPARE(redrawn.size(), 1);
+        QCOMPARE(model.data(model.index(2, 0), Qt::DisplayRole).toString(), QStringLiteral("3,00"));
+        m_query->next();
+        QCOMPARE(label.text(), QStringLiteral("2,00"));
     }
 
     // ---- radio group

@@ -123,6 +123,14 @@ QString Field::displayText() const
     return core::formatDisplay(value(), m_format);
 }
 
+void Field::setDisplayFormat(const QString &format)
+{
+    if (format == m_format)
+        return;
+    m_format = format;
+    emit m_query->displayFormatChanged(m_index);
+}
+
 void Field::setEditMask(const QString &mask)
 {
     if (mask == m_editMask)

@@ -25,9 +25,10 @@ public:
 
     QString displayLabel() const { return m_label.isEmpty() ? m_name : m_label; }
     void setDisplayLabel(const QString &label) { m_label = label; }
-    // A platform display format: ",0.00", "##,###,##0.0000", ",0.00 %", "dd/mm/yyyy".
+    // A platform display format: ",0.00", "##,###,##0.0000", ",0.00 %", "dd/mm/yyyy";
+    // the controls showing the field follow a change.
     QString displayFormat() const { return m_format; }
-    void setDisplayFormat(const QString &format) { m_format = format; }
+    void setDisplayFormat(const QString &format);
     // The edit mask of the field, in the platform's syntax ("00000\-000;1;_",
     // ">ll"): the edit boxes bound to the field take it, also when it changes.
     QString editMask() const { return m_editMask; }

@@ -197,6 +197,8 @@ signals:
     void rowsFetched(int first, int last);
     // A field's edit mask changed (bound editors follow it).
     void editMaskChanged(int fieldIndex);
+    // A field's display format changed (what shows it is drawn again).
+    void displayFormatChanged(int fieldIndex);
 
 public:
     struct Row {

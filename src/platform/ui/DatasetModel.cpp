@@ -56,6 +56,11 @@ DatasetModel::DatasetModel(Query *query, QObject *parent) : QAbstractTableModel(
         if (row >= 0 && row < m_rowCount && !m_columns.isEmpty())
             emit dataChanged(index(row, 0), index(row, int(m_columns.size()) - 1));
     });
+    connect(query, &Query::displayFormatChanged, this, [this](int field) {
+        for (int c = 0; c < m_columns.size(); ++c)
+            if (m_rowCount > 0 && fieldIndexOf(c) == field)
+                emit dataChanged(index(0, c), index(m_rowCount - 1, c));
+    });
     connect(query, &Query::currentChanged, this, [this](int row) {
         if (!m_following)
             emit currentRowChanged(row);

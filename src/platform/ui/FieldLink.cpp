@@ -63,6 +63,11 @@ void FieldLink::watch(Query *q)
                          if (f && f->index() == index)
                              refresh();
                      })
+                  << connect(q, &Query::displayFormatChanged, this, [this](int index) {
+                         Field *f = field();
+                         if (f && f->index() == index)
+                             refresh();
+                     })
                   << connect(q, &Query::editMaskChanged, this, [this](int index) {
                          Field *f = field();
                          if (f && f->index() == index)

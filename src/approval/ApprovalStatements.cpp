@@ -1,18 +1,13 @@
-#include "PurchaseStatements.h"
+#include "approval/ApprovalStatements.h"
 
-#include "TestDatabase.h"
-
-#include <QFile>
 #include <QStringList>
 
-#include <stdexcept>
-
-namespace purchase {
+namespace approval {
 
 namespace {
 
-// One branch of the order list: a kind of order (process or direct) with or
-// without signatures.
+// One branch of the order list: a kind of order (from a purchase process or
+// direct) with or without signatures.
 QString listBranch(bool process, bool signed_)
 {
     return QStringLiteral(
@@ -40,7 +35,36 @@ QString listBranch(bool process, bool signed_)
              process ? QStringLiteral("not") : QString(), signed_ ? QStringLiteral(">") : QStringLiteral("="));
 }
 
+// What the colours of an order o are drawn from: its own decision, its
+// items' decisions and its latest approval step (the buyer's step at issue,
+// priority 1, does not count).
+const QString colourColumns = QStringLiteral(
+    "o.aprovado as ordem,"
+    " (select count(*) from kavra_mat.item_compra i where i.ano_ordem_compra = o.ano_ordem_compra"
+    "   and i.numero_ordem_compra = o.numero_ordem_compra and coalesce(i.aprovado, 1) = 1) as item_aprovado,"
+    " (select count(*) from kavra_mat.item_compra i where i.ano_ordem_compra = o.ano_ordem_compra"
+    "   and i.numero_ordem_compra = o.numero_ordem_compra and i.aprovado = 0) as item_nao_aprovado,"
+    " coalesce((select a.situacao from kavra_mat.aprovacao_ordem_compra a"
+    "   where a.ano_ordem_compra = o.ano_ordem_compra and a.numero_ordem_compra = o.numero_ordem_compra"
+    "   and a.prioridade <> 1 order by a.sequencial_aprovacao_ordem desc limit 1), 'PE') as situacao");
+
 } // namespace
+
+QString companies()
+{
+    return QStringLiteral(
+        "select /*PRG #1478*/ x.codigo_empresa, x.razao_social from ("
+        " select e.codigo_empresa, concat('(', to_char(e.codigo_empresa, '09'), ') ', e.razao_social) as razao_social"
+        " from kavra_fis.empresa e where kavra.permissao_empresa(e.codigo_empresa) = 1"
+        " union all select 0, cast(:todos as text) from dual) x\n"
+        "order by x.razao_social");
+}
+
+QString parameters()
+{
+    return QStringLiteral("select /*PRG #1478*/ p.utiliza_alcada_minimo from kavra_mat.parametro_materiais p"
+                          " where p.codigo_empresa = :codigo_empresa");
+}
 
 QString orderList(bool minimum)
 {
@@ -57,8 +81,8 @@ QString orderList(bool minimum)
                " substr(kavra_mat.familia_ordem_compra(y.ano_ordem_compra, y.numero_ordem_compra), 1, 100) as familia"
                " from (%1) y) x"
                " where x.valor_total_previsto <= kavra_mat.valor_limite_ordem_compra(x.numero_ordem_compra,"
-               " x.ano_ordem_compra, x.codigo_empresa)%2"
-               " order by x.data_emissao, x.ano_ordem_compra, x.numero_ordem_compra")
+               " x.ano_ordem_compra, x.codigo_empresa)%2\n"
+               "order by x.data_emissao, x.ano_ordem_compra, x.numero_ordem_compra")
         .arg(branches.join(QStringLiteral(" union ")),
              minimum ? QStringLiteral(" and x.valor_total_previsto >= pkg_alcada.valor_minimo(x.codigo_empresa)") : QString());
 }
@@ -79,14 +103,14 @@ QString orderItems()
         " join kavra_mat.item_compra i on i.ano_ordem_compra = o.ano_ordem_compra"
         "  and i.numero_ordem_compra = o.numero_ordem_compra"
         " join kavra_mat.material m on m.codigo_material = i.codigo_material"
-        " where o.ano_ordem_compra = :ano_ordem_compra and o.numero_ordem_compra = :numero_ordem_compra"
-        " order by i.id_item_compra");
+        " where o.ano_ordem_compra = :ano_ordem_compra and o.numero_ordem_compra = :numero_ordem_compra\n"
+        "order by i.id_item_compra");
 }
 
 QString itemRequests()
 {
     return QStringLiteral(
-        "select /*PRG #1478*/ concat('OBSERVAÇÃO: ', s.observacao, '   ||   ', s.uso_interno) as obs,"
+        "select /*PRG #1478*/ concat(cast(:rotulo_obs as text), s.observacao, '   ||   ', s.uso_interno) as obs,"
         " s.codigo_objeto_custo, s.codigo_empenho, f.nome as solicitante, s.autorizante,"
         " emp.descricao as empenho, obj.descricao as objeto_custo, s.ano_solicitacao, s.numero_solicitacao, s.quantidade,"
         " substr(kavra_mat.f_solicitantes_compras(:ano, :numero), 1, 100) as solicitantes"
@@ -94,33 +118,34 @@ QString itemRequests()
         " join kavra_rh.funcionario f on f.codigo_funcionario = s.codigo_funcionario"
         " left join kavra_ger.objeto_custo obj on obj.codigo_objeto_custo = s.codigo_objeto_custo_orcamento"
         " left join kavra_ger.empenho emp on emp.codigo_empenho = s.codigo_empenho"
-        " where s.codigo_material = :material and s.ano_processo = :ano and s.numero_processo = :numero"
-        " order by s.ano_solicitacao, s.numero_solicitacao");
+        " where s.codigo_material = :material and s.ano_processo = :ano and s.numero_processo = :numero\n"
+        "order by s.ano_solicitacao, s.numero_solicitacao");
+}
+
+QString supplierRecord()
+{
+    return QStringLiteral("select /*PRG #1478*/ * from kavra_mat.v_fornecedor where codigo_fornecedor = :codigo_fornecedor");
 }
 
 QString orderColours()
 {
-    return QStringLiteral(
-        "select /*PRG #1478*/ o.aprovado as ordem,"
-        " (select count(*) from kavra_mat.item_compra i where i.ano_ordem_compra = o.ano_ordem_compra"
-        "   and i.numero_ordem_compra = o.numero_ordem_compra and coalesce(i.aprovado, 1) = 1) as item_aprovado,"
-        " (select count(*) from kavra_mat.item_compra i where i.ano_ordem_compra = o.ano_ordem_compra"
-        "   and i.numero_ordem_compra = o.numero_ordem_compra and i.aprovado = 0) as item_nao_aprovado,"
-        " coalesce((select a.situacao from kavra_mat.aprovacao_ordem_compra a"
-        "   where a.ano_ordem_compra = o.ano_ordem_compra and a.numero_ordem_compra = o.numero_ordem_compra"
-        "   and a.prioridade <> 1 order by a.sequencial_aprovacao_ordem desc limit 1), 'PE') as situacao"
-        " from kavra_mat.ordem_compra o"
-        " where o.ano_ordem_compra = :p_ano_ordem and o.numero_ordem_compra = :p_numero_ordem");
+    return QStringLiteral("select /*PRG #1478*/ o.ano_ordem_compra, o.numero_ordem_compra, %1 from kavra_mat.ordem_compra o"
+                          " where o.ano_ordem_compra = :p_ano_ordem and o.numero_ordem_compra = :p_numero_ordem")
+        .arg(colourColumns);
 }
 
-void generate(TestDatabase &db, int orders, int ano)
+QString listedOrderColours()
 {
-    QFile script(QStringLiteral(KAVRA_SOURCE_DIR "/erp/gerador_compras.sql"));
-    if (!script.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read erp/gerador_compras.sql");
-    if (!db.valueAdmin(QStringLiteral("select to_regproc('kavra_mat.gera_compras_bench') is not null")).toBool())
-        db.execAdmin(QString::fromUtf8(script.readAll()));
-    db.execAdmin(QStringLiteral("select kavra_mat.gera_compras_bench(%1, %2)").arg(orders).arg(ano));
+    return QStringLiteral("select /*PRG #1478*/ o.ano_ordem_compra, o.numero_ordem_compra, %1"
+                          " from unnest(cast(:anos as numeric[]), cast(:numeros as numeric[])) as k(ano, numero)"
+                          " join kavra_mat.ordem_compra o on o.ano_ordem_compra = k.ano and o.numero_ordem_compra = k.numero")
+        .arg(colourColumns);
 }
 
-} // namespace purchase
+QString orderDecision()
+{
+    return QStringLiteral("select /*PRG #1478*/ aprovado from kavra_mat.ordem_compra"
+                          " where ano_ordem_compra = :ano_ordem_compra and numero_ordem_compra = :numero_ordem_compra");
+}
+
+} // namespace approval
