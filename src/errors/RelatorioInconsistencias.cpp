@@ -18,8 +18,8 @@ constexpr Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
 
 // The description takes what is left of the page's width.
 const Column columns[] = {
-    {"CODIGO_EMPRESA", 0, 56, right}, {"DATA", 66, 72, left},       {"CHAVE", 144, 90, right},
-    {"ESPECIE", 244, 60, left},       {"DOCUMENTO", 310, 110, left}, {"DESCRICAO_ERRO", 426, 0, left},
+    {"CODIGO_EMPRESA", 0, 62, right}, {"DATA", 72, 72, left},       {"CHAVE", 150, 90, right},
+    {"ESPECIE", 250, 60, left},       {"DOCUMENTO", 316, 110, left}, {"DESCRICAO_ERRO", 432, 0, left},
 };
 
 } // namespace
@@ -83,6 +83,6 @@ RelatorioInconsistencias::RelatorioInconsistencias(db::Query *rows, QObject *own
     footer.addLabel(QStringLiteral("Sistema"), {0, 6, 300, 18}, tr("Kavra - Sistemas Corporativos - RB"));
     footer.addLabel(QStringLiteral("RotuloEmissao"), {width - 330, 6, 56, 18}, tr("Emissão:"));
     footer.addSysData(QStringLiteral("Emissao"), {width - 272, 6, 90, 18}, report::SysDataKind::Date);
-    footer.addLabel(QStringLiteral("RotuloPagina"), {width - 120, 6, 40, 18}, tr("Pag.:"));
-    footer.addSysData(QStringLiteral("Pagina"), {width - 78, 6, 78, 18}, report::SysDataKind::PageNumber, right);
+    footer.addLabel(QStringLiteral("RotuloPagina"), {width - 76, 6, 40, 18}, tr("Pag.:"));
+    footer.addSysData(QStringLiteral("Pagina"), {width - 34, 6, 34, 18}, report::SysDataKind::PageNumber, right);
 }

@@ -4,6 +4,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Database.h"
 #include "platform/db/TempQuery.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/MessageService.h"
 
@@ -139,8 +140,7 @@ void TF_Erro::Translate(const std::exception &error) noexcept
         raw = ui::errorText(error);
         if (m_showing) {
             // Not again on top of itself: the platform's message instead.
-            QString otherError;
-            ui::MessageService::error(userText(raw, &otherError));
+            ui::MessageService::error(userText(raw));
             return;
         }
         // Case-sensitive, as the accounting writes it.
@@ -189,12 +189,16 @@ QString TF_Erro::userText(const QString &raw, QString *otherError) const
     if (!statementsMayRun())
         return raw;
     try {
+        // A failed look-up must not abort the caller's open transaction.
+        db::RecoverableWork work(db::Data_Base());
         db::TempQuery q(QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual"));
         q.paramByName(QStringLiteral("1")).setAsString(raw);
         q.open();
+        work.done();
         return q.fieldByName(QStringLiteral("mensagem")).asString();
     } catch (const std::exception &e) {
-        *otherError = ui::errorText(e);
+        if (otherError)
+            *otherError = ui::errorText(e);
         return raw;
     }
 }

@@ -51,7 +51,7 @@ private:
     void ordinaryRoad(const QString &raw, const QString &otherError);
     // The user's text of a raw message; the raw text itself when the database
     // cannot be asked (otherError then says why, when something failed).
-    QString userText(const QString &raw, QString *otherError) const;
+    QString userText(const QString &raw, QString *otherError = nullptr) const;
     void display();
 
     bool m_showing = false;

@@ -172,22 +172,35 @@ private slots:
     {
         QTest::addColumn<QString>("breakLookup"); // run by the administrator
         QTest::addColumn<QString>("lookupError"); // in the technical text
+        QTest::addColumn<bool>("inTransaction");
         QTest::newRow("function missing") << QStringLiteral("drop function pkg_erro.mensagem_erro(text)")
-                                          << QStringLiteral("pkg_erro.mensagem_erro(unknown) does not exist");
-        QTest::newRow("no permission") << QStringLiteral("revoke execute on function pkg_erro.mensagem_erro(text) from public, kavra_user")
-                                       << QStringLiteral("permission denied for function mensagem_erro");
+                                          << QStringLiteral("pkg_erro.mensagem_erro(unknown) does not exist") << false;
+        QTest::newRow("no permission, in a transaction")
+            << QStringLiteral("revoke execute on function pkg_erro.mensagem_erro(text) from public, kavra_user")
+            << QStringLiteral("permission denied for function mensagem_erro") << true;
     }
     void aLookupThatFailsShowsTheRawText()
     {
         QFETCH(QString, breakLookup);
         QFETCH(QString, lookupError);
+        QFETCH(bool, inTransaction);
         database().execAdmin(breakLookup);
-        QString raw;
-        QVERIFY(fixtures::failInHandler(QStringLiteral("select kavra.teste_erro('Texto de teste')"), &raw));
+        db::Database &dataBase = this->dataBase();
+        if (inTransaction)
+            dataBase.startTransaction();
+        const ScopeExit rollback([&dataBase] {
+            if (dataBase.inTransaction())
+                dataBase.rollback();
+        });
+        const QString raw = QStringLiteral("Falha ao gravar o lote");
+        fixtures::throwInHandler(raw);
         const ShownMessage m = formMessage();
         QCOMPARE(m.text, raw);
         QVERIFY2(m.detail.startsWith(raw + QStringLiteral("\n\n")), qPrintable(m.detail));
         QVERIFY2(m.detail.contains(lookupError), qPrintable(m.detail));
+        // The caller's transaction goes on.
+        QCOMPARE(dataBase.inTransaction(), inTransaction);
+        QVERIFY(!dataBase.transactionAborted());
     }
 
     void aLookupOnAnEndedSessionShowsTheRawText()

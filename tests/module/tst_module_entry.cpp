@@ -5,11 +5,13 @@
 #include "TestFiles.h"
 #include "TestDatabase.h"
 #include "approval/TF_Aprovar_Compra_Detalhes_Novo.h"
+#include "errors/TF_Erro.h"
 #include "platform/ui/GridLocalizer.h"
 #include "module/Module.h"
 #include "module/TDataModule_Library.h"
 #include "platform/core/Error.h"
 #include "platform/db/TempQuery.h"
+#include "platform/ui/ErrorGuard.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalDriver.h"
 
@@ -179,6 +181,24 @@ private slots:
                             QStringLiteral("USER NAME=CADASTRO")});
         const EnvironmentVariable rolePassword("KAVRA_DB_ROLE_PASSWORD", QStringLiteral("ERRADA"));
         QVERIFY_THROWS_EXCEPTION(core::Error, DataModule_Library->connectItself(TestDatabase::demoPassword(QStringLiteral("CADASTRO"))));
+    }
+
+    void theErrorFormLivesFromStartUpToLibExit()
+    {
+        const auto raise = [] { ui::guard([] { throw core::Error(QStringLiteral("Falha no módulo")); }); };
+        module::dbSync(QStringLiteral("kavra_host"));
+        QVERIFY(F_Erro);
+        QCOMPARE(F_Erro->parentWidget(), module::application());
+        raise();
+        QCOMPARE(ui::MessageService::last().style, ui::ShownMessage::Style::ErrorForm);
+        QCOMPARE(ui::MessageService::last().text, QStringLiteral("Falha no módulo"));
+
+        module::libExit();
+        QVERIFY(!F_Erro);
+        // Without the form the screen layer's own message shows it.
+        raise();
+        QCOMPARE(ui::MessageService::last().style, ui::ShownMessage::Style::Dialog);
+        QCOMPARE(ui::MessageService::last().text, QStringLiteral("Falha no módulo"));
     }
 
     void setEmpresaMakesTheCompanyCurrent()

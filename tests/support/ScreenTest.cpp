@@ -108,8 +108,8 @@ void ScreenTest::init()
     }
     // Escaped errors reach the error form, as after DBSync; in test mode it
     // records what it would show.
-    m_errorForm = std::make_unique<TF_Erro>();
-    F_Erro = m_errorForm.get();
+    m_errorForm = new TF_Erro();
+    F_Erro = m_errorForm;
     InstalaTratamentoErros();
 }
 
@@ -117,9 +117,10 @@ void ScreenTest::cleanup()
 {
     verifyNoAnswersLeft();
     ui::setErrorHandler({});
-    if (F_Erro == m_errorForm.get())
+    // LibExit frees F_Erro, when a test ran it.
+    if (F_Erro == m_errorForm)
         F_Erro = nullptr;
-    m_errorForm.reset();
+    delete m_errorForm.data();
     // The alias lets go before its connection closes with the copy.
     m_dataBase.reset();
     m_database.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -80,5 +81,5 @@ private:
     DatabaseUse m_use;
     std::unique_ptr<TestDatabase> m_database;
     std::unique_ptr<db::Database> m_dataBase;
-    std::unique_ptr<TF_Erro> m_errorForm;
+    QPointer<TF_Erro> m_errorForm;
 };
