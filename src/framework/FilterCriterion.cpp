@@ -436,28 +436,43 @@ namespace {
     throw FilterError(kind, 0, message);
 }
 
-// The values of an IN list typed as "1,2,3" or "'A','B'": split at commas
-// outside quotes, each trimmed and taken out of its quotes.
-QStringList listItems(const QString &text, int line)
+// The pieces of a text between commas outside quotes, trimmed; *balanced
+// tells whether every quote was closed (a doubled one toggles twice).
+QStringList commaSeparated(const QString &text, QChar quote, bool *balanced = nullptr)
 {
-    QStringList raw{QString()};
+    QStringList pieces{QString()};
     bool quoted = false;
     for (QChar c : text) {
-        if (c == u'\'')
-            quoted = !quoted; // a doubled quote toggles twice
+        if (c == quote)
+            quoted = !quoted;
         if (c == u',' && !quoted)
-            raw << QString();
+            pieces << QString();
         else
-            raw.last() += c;
+            pieces.last() += c;
     }
+    for (QString &piece : pieces)
+        piece = piece.trimmed();
+    if (balanced)
+        *balanced = !quoted;
+    return pieces;
+}
+
+bool inQuotes(const QString &piece, QChar quote)
+{
+    return piece.size() >= 2 && piece.startsWith(quote) && piece.endsWith(quote);
+}
+
+// The values of an IN list typed as "1,2,3" or "'A','B'", each out of its quotes.
+QStringList listItems(const QString &text, int line)
+{
+    bool balanced = false;
     QStringList items;
-    for (const QString &r : raw) {
-        const QString item = r.trimmed();
-        const bool inQuotes = item.size() >= 2 && item.startsWith(u'\'') && item.endsWith(u'\'');
-        if (quoted || item.isEmpty() || (item.contains(u'\'') && !inQuotes))
+    for (const QString &item : commaSeparated(text, u'\'', &balanced)) {
+        const bool quoted = inQuotes(item, u'\'');
+        if (!balanced || item.isEmpty() || (item.contains(u'\'') && !quoted))
             refuseRow(FilterError::Kind::Value,
                       Texts::tr("Linha %1: informe os valores da lista separados por vírgula.").arg(line));
-        items << (inQuotes ? unquoted(item) : item);
+        items << (quoted ? unquoted(item) : item);
     }
     return items;
 }
@@ -610,26 +625,10 @@ std::optional<QString> criterionLiteral(const FilterField &field, const QString 
 
 QStringList splitCommaText(const QString &text)
 {
-    QStringList raw{QString()};
-    bool quoted = false;
-    for (QChar c : text) {
-        if (c == u'"')
-            quoted = !quoted;
-        if (c == u',' && !quoted)
-            raw << QString();
-        else
-            raw.last() += c;
-    }
     QStringList entries;
-    for (const QString &r : raw) {
-        const QString entry = r.trimmed();
-        if (entry.isEmpty())
-            continue;
-        if (entry.size() >= 2 && entry.startsWith(u'"') && entry.endsWith(u'"'))
-            entries << unquoted(entry);
-        else
-            entries << entry;
-    }
+    for (const QString &entry : commaSeparated(text, u'"'))
+        if (!entry.isEmpty())
+            entries << (inQuotes(entry, u'"') ? unquoted(entry) : entry);
     return entries;
 }
 

@@ -30,11 +30,19 @@ QToolButton *speedButton(QWidget *parent, const QString &name)
     return button;
 }
 
-QListWidget *fieldList(QWidget *parent, const QString &name)
+// A caption over a list of fields, as a column of the tab.
+QListWidget *fieldColumn(QWidget *tab, QHBoxLayout *columns, const QString &name, QLabel *&caption, bool sorted,
+                         int stretch)
 {
-    auto *list = new QListWidget(parent);
+    auto *column = new QVBoxLayout;
+    caption = new QLabel(tab);
+    column->addWidget(caption);
+    auto *list = new QListWidget(tab);
     list->setObjectName(name);
     list->setMinimumWidth(170);
+    list->setSortingEnabled(sorted);
+    column->addWidget(list);
+    columns->addLayout(column, stretch);
     return list;
 }
 
@@ -65,14 +73,7 @@ QWidget *TF_FiltroGlobal::buildCriterionTab()
     auto *tab = new QWidget(this);
     tab->setObjectName(QStringLiteral("TabSheet1"));
     auto *columns = new QHBoxLayout(tab);
-
-    auto *left = new QVBoxLayout;
-    m_fieldsLabel = new QLabel(tab);
-    left->addWidget(m_fieldsLabel);
-    ListFieldWhere = fieldList(tab, QStringLiteral("ListFieldWhere"));
-    ListFieldWhere->setSortingEnabled(true);
-    left->addWidget(ListFieldWhere);
-    columns->addLayout(left);
+    ListFieldWhere = fieldColumn(tab, columns, QStringLiteral("ListFieldWhere"), m_fieldsLabel, true, 0);
 
     auto *right = new QVBoxLayout;
     m_criterionLabel = new QLabel(tab);
@@ -146,14 +147,7 @@ QWidget *TF_FiltroGlobal::buildOrderTab()
     auto *tab = new QWidget(this);
     tab->setObjectName(QStringLiteral("TabSheet2"));
     auto *columns = new QHBoxLayout(tab);
-
-    auto *left = new QVBoxLayout;
-    m_orderFieldsLabel = new QLabel(tab);
-    left->addWidget(m_orderFieldsLabel);
-    ListFieldOrder = fieldList(tab, QStringLiteral("ListFieldOrder"));
-    ListFieldOrder->setSortingEnabled(true);
-    left->addWidget(ListFieldOrder);
-    columns->addLayout(left, 1);
+    ListFieldOrder = fieldColumn(tab, columns, QStringLiteral("ListFieldOrder"), m_orderFieldsLabel, true, 1);
 
     auto *middle = new QVBoxLayout;
     middle->addStretch();
@@ -169,12 +163,8 @@ QWidget *TF_FiltroGlobal::buildOrderTab()
     middle->addStretch();
     columns->addLayout(middle);
 
-    auto *right = new QVBoxLayout;
-    m_orderLabel = new QLabel(tab);
-    right->addWidget(m_orderLabel);
-    ListFieldOrderSelect = fieldList(tab, QStringLiteral("ListFieldOrderSelect"));
-    right->addWidget(ListFieldOrderSelect);
-    columns->addLayout(right, 1);
+    ListFieldOrderSelect
+        = fieldColumn(tab, columns, QStringLiteral("ListFieldOrderSelect"), m_orderLabel, false, 1);
 
     onClick(B_adiciona, [this] { adiciona(); });
     onClick(B_Remove, [this] { remove(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestDatabase.h"
+#include "framework/FilterCriterion.h"
 #include "framework/FilterStatement.h"
 #include "platform/core/Decimal.h"
 #include "platform/db/Query.h"
@@ -74,6 +75,17 @@ inline QStringList describe(const QList<db::Param> &params)
     for (const db::Param &p : params)
         out << describe(p);
     return out;
+}
+
+// Criterion rows written "conector|campo|operador|valor1|valor2".
+inline QList<framework::CriterioFiltro> rowsOf(const QStringList &written)
+{
+    QList<framework::CriterioFiltro> rows;
+    for (const QString &w : written) {
+        const QStringList p = w.split(QLatin1Char('|'));
+        rows.append(framework::CriterioFiltro{p.value(0), p.value(1), p.value(2), p.value(3), p.value(4)});
+    }
+    return rows;
 }
 
 } // namespace filterfixture

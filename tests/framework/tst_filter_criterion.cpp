@@ -13,23 +13,12 @@
 
 #include <QTest>
 
-using framework::CriterioFiltro;
+using filterfixture::rowsOf;
 using framework::FilterCompiler;
 using framework::FilterError;
 using framework::FilterField;
 
 namespace {
-
-// A row written "conector|campo|operador|valor1|valor2".
-QList<CriterioFiltro> rowsOf(const QStringList &written)
-{
-    QList<CriterioFiltro> rows;
-    for (const QString &w : written) {
-        const QStringList p = w.split(QLatin1Char('|'));
-        rows.append(CriterioFiltro{p.value(0), p.value(1), p.value(2), p.value(3), p.value(4)});
-    }
-    return rows;
-}
 
 const QStringList everyRow{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                            QStringLiteral("5")};

@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QToolButton>
 
+using filterfixture::rowsOf;
 using framework::CriteriaModel;
 using framework::CriterioFiltro;
 using ui::MessageService;
@@ -58,16 +59,6 @@ QStringList itemsOf(const QListWidget *list)
     for (int i = 0; i < list->count(); ++i)
         out << list->item(i)->text();
     return out;
-}
-
-QList<CriterioFiltro> rowsOf(const QStringList &written)
-{
-    QList<CriterioFiltro> rows;
-    for (const QString &w : written) {
-        const QStringList p = w.split(QLatin1Char('|'));
-        rows.append(CriterioFiltro{p.value(0), p.value(1), p.value(2), p.value(3), p.value(4)});
-    }
-    return rows;
 }
 
 // The editor open in a grid (a closed one is hidden until it goes).
