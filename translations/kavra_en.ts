@@ -1094,6 +1094,10 @@
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
+    <message>
+        <source>%1: o formulário não recebeu a tabela do registro.</source>
+        <translation>%1: the form was given no table for the record.</translation>
+    </message>
 </context>
 <context>
     <name>framework::EntryGridForm</name>

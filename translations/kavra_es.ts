@@ -1094,6 +1094,10 @@
         <source>&amp;Exclui</source>
         <translation>&amp;Elimina</translation>
     </message>
+    <message>
+        <source>%1: o formulário não recebeu a tabela do registro.</source>
+        <translation>%1: el formulario no recibió la tabla del registro.</translation>
+    </message>
 </context>
 <context>
     <name>framework::EntryGridForm</name>

@@ -1,6 +1,7 @@
 #include "framework/DetailGridForm.h"
 
 #include "common/Comum.h"
+#include "platform/core/Error.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -180,14 +181,21 @@ void DetailGridForm::deleteRecord(db::Query *MTable, bool ask, ui::Answer answer
     runSave([this] { MainTable->deleteRecord(); }, true);
 }
 
+db::Query &DetailGridForm::table() const
+{
+    if (!MainTable)
+        throw core::Error(tr("%1: o formulário não recebeu a tabela do registro.").arg(objectName()));
+    return *MainTable;
+}
+
 void DetailGridForm::Novo()
 {
-    MainTable->insert();
+    table().insert();
 }
 
 void DetailGridForm::Altera()
 {
-    MainTable->edit();
+    table().edit();
 }
 
 void DetailGridForm::Grava()
@@ -199,12 +207,12 @@ void DetailGridForm::Grava()
 
 void DetailGridForm::Cancela()
 {
-    MainTable->cancelUpdates();
+    table().cancelUpdates();
 }
 
 void DetailGridForm::runSave(const std::function<void()> &change, bool deleting)
 {
-    db::Database &database = MainTable->database();
+    db::Database &database = table().database();
     try {
         {
             // A transaction of its own, or a savepoint of its own in the

@@ -109,6 +109,8 @@ private:
     // undone, the dataset taken, "&Novo" following the insert restriction.
     void prepareOpening(db::Query *MTable, bool restrictions);
     void showModal();
+    // MainTable; an error when the form was given none.
+    db::Query &table() const;
     // Post, apply and OnCommit inside the form's own work, then the commit.
     void runSave(const std::function<void()> &change, bool deleting);
 

@@ -63,7 +63,6 @@ void EntryGridForm::followButtons()
     Novo1->setEnabled(B_Novo->isEnabled());
     Altera1->setEnabled(B_Altera->isEnabled());
     Exclui1->setEnabled(B_Exclui->isEnabled());
-    Imprime1->setEnabled(B_Print->isEnabled());
 }
 
 void EntryGridForm::previewListing(ui::DataGrid *grid, bool secondBase)

@@ -62,7 +62,7 @@ protected:
     // What the form does when it shows (derived screens run theirs, then the base's).
     virtual void FormShow() = 0;
 
-    // Gives each menu item the enabled state of its button.
+    // Gives the record buttons' menu items the enabled state of their buttons.
     void followButtons();
     // The listing of the grid on the first or the second report base, titled
     // "Listagem " and the form's caption, previewed.

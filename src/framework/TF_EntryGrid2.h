@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/EntryGridForm.h"
+#include "framework/TitleSort.h" // OrdenarPorColuna, shared with other grids
 #include "platform/db/Params.h"
 
 #include <QList>

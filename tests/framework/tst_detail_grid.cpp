@@ -483,6 +483,18 @@ private slots:
         QCOMPARE(item(form.get(), "Novo1")->isEnabled(), novo);
     }
 
+    void savingWithoutATableIsAnError()
+    {
+        db::DataSource source;
+        UnidadeDetalhe form(nullptr, &source);
+        QVERIFY(showActive(&form));
+        QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(errorsShown(), 1);
+        QVERIFY(form.isVisible());
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
+    }
+
     void subGridKeysAndTitleSort()
     {
         show(5);
