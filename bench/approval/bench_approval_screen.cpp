@@ -74,9 +74,10 @@ int main(int argc, char **argv)
     std::vector<double> bare, open;
     int listed = 0;
     for (int r = 0; r < runs; ++r) {
-        // The list statement alone, read whole as the screen reads it.
+        // The list statement alone (without the colour inputs the screen's
+        // list carries), read whole as the screen reads it.
         db::Query list;
-        list.setSql(approval::orderList(false));
+        list.setSql(approval::orderList(false, false));
         list.paramByName(QStringLiteral("codigo_empresa")).setAsInteger(1);
         QElapsedTimer t;
         t.start();

@@ -21,11 +21,14 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     TestDatabase database;
-    QSqlDatabase host = database.connect(QStringLiteral("APROVADOR"), QStringLiteral("kavra_host"));
-    QSqlQuery(host).exec(QStringLiteral("select pkg_kavra.set_empresa(1)"));
-    TestDatabase::writeSessionRows(host, {{QStringLiteral("*BDE*USER NAME"), QStringLiteral("APROVADOR")},
-                                          {QStringLiteral("*BDE*DEFAULT COMPANY"), QStringLiteral("1")},
-                                          {QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("1")}});
+    {
+        // The host's session, its company and its session rows.
+        QSqlDatabase host = database.connect(QStringLiteral("APROVADOR"), QStringLiteral("kavra_host"));
+        QSqlQuery(host).exec(QStringLiteral("select pkg_kavra.set_empresa(1)"));
+        TestDatabase::writeSessionRows(host, {{QStringLiteral("*BDE*USER NAME"), QStringLiteral("APROVADOR")},
+                                              {QStringLiteral("*BDE*DEFAULT COMPANY"), QStringLiteral("1")},
+                                              {QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("1")}});
+    }
 
     // The platform's own cost of a first paint.
     double bareMs = 0;

@@ -107,7 +107,8 @@ int main(int argc, char **argv)
     std::printf("list ratio %.2f (approval list / bare pending orders)\n", list / bare);
 
     // The reads of a move to another order: its items, the requests of its
-    // first item, its colours and its supplier's registry record.
+    // first item and its supplier's registry record (the colours came with
+    // the list).
     std::vector<Order> listed;
     {
         QSqlQuery q(db);
@@ -141,13 +142,12 @@ int main(int argc, char **argv)
         const double material = items.next() ? items.value(QStringLiteral("codigo_material")).toDouble() : 0;
         while (items.next()) {
         }
-        QSqlQuery requests(db), colours(db), supplier(db);
+        QSqlQuery requests(db), supplier(db);
         fetchAll(requests, approval::itemRequests(),
                  {{QStringLiteral("material"), material}, {QStringLiteral("ano"), o.processoAno}, {QStringLiteral("numero"), o.processoNumero},
                   {QStringLiteral("rotulo_obs"), QStringLiteral("OBSERVAÇÃO: ")}});
-        fetchAll(colours, approval::orderColours(), {{QStringLiteral("p_ano_ordem"), o.ano}, {QStringLiteral("p_numero_ordem"), o.numero}});
         fetchAll(supplier, approval::supplierRecord(), {{QStringLiteral("codigo_fornecedor"), o.fornecedor}});
-        statements += 4;
+        statements += 3;
     }
     const double moveMs = moveTimer.nsecsElapsed() / 1e6 / listed.size();
     QSqlQuery scans(db);

@@ -66,25 +66,38 @@ QString parameters()
                           " where p.codigo_empresa = :codigo_empresa");
 }
 
-QString orderList(bool minimum)
+QString orderList(bool minimum, bool colours)
 {
     const QStringList branches{listBranch(true, false), listBranch(false, false), listBranch(false, true),
                                listBranch(true, true)};
+    // The colour inputs come with the list: the item counts from the same
+    // read of the items as the list's own total, the latest step only for the
+    // orders listed. A listed order is undecided (its own decision is null).
+    const QString itemCounts = colours ? QStringLiteral(
+                                             ", count(*) filter (where coalesce(i.aprovado, 1) = 1) as item_aprovado,"
+                                             " count(*) filter (where i.aprovado = 0) as item_nao_aprovado")
+                                       : QString();
+    const QString latestStep = colours ? QStringLiteral(
+                                             ", coalesce((select a.situacao from kavra_mat.aprovacao_ordem_compra a"
+                                             "   where a.ano_ordem_compra = x.ano_ordem_compra and a.numero_ordem_compra = x.numero_ordem_compra"
+                                             "   and a.prioridade <> 1 order by a.sequencial_aprovacao_ordem desc limit 1), 'PE') as situacao")
+                                       : QString();
     return QStringLiteral(
                "select /*PRG #1478*/ x.*,"
                " substr(to_char(x.codigo_fornecedor, '00000000') || ' - ' || coalesce(x.razao_social, ''), 1, 40)"
-               " as codigo_nome_fornecedor"
-               " from (select y.*,"
-               " (select coalesce(trunc(sum(i.valor_total), 2), 0) from kavra_mat.item_compra i"
-               "   where i.ano_ordem_compra = y.ano_ordem_compra and i.numero_ordem_compra = y.numero_ordem_compra)"
-               " as valor_total_previsto,"
+               " as codigo_nome_fornecedor%3"
+               " from (select y.*, t.*,"
                " substr(kavra_mat.familia_ordem_compra(y.ano_ordem_compra, y.numero_ordem_compra), 1, 100) as familia"
-               " from (%1) y) x"
+               " from (%1) y"
+               " cross join lateral (select coalesce(trunc(sum(i.valor_total), 2), 0) as valor_total_previsto%4"
+               "   from kavra_mat.item_compra i"
+               "   where i.ano_ordem_compra = y.ano_ordem_compra and i.numero_ordem_compra = y.numero_ordem_compra) t) x"
                " where x.valor_total_previsto <= kavra_mat.valor_limite_ordem_compra(x.numero_ordem_compra,"
                " x.ano_ordem_compra, x.codigo_empresa)%2\n"
                "order by x.data_emissao, x.ano_ordem_compra, x.numero_ordem_compra")
         .arg(branches.join(QStringLiteral(" union ")),
-             minimum ? QStringLiteral(" and x.valor_total_previsto >= pkg_alcada.valor_minimo(x.codigo_empresa)") : QString());
+             minimum ? QStringLiteral(" and x.valor_total_previsto >= pkg_alcada.valor_minimo(x.codigo_empresa)") : QString(),
+             latestStep, itemCounts);
 }
 
 QString orderItems()
@@ -131,14 +144,6 @@ QString orderColours()
 {
     return QStringLiteral("select /*PRG #1478*/ o.ano_ordem_compra, o.numero_ordem_compra, %1 from kavra_mat.ordem_compra o"
                           " where o.ano_ordem_compra = :p_ano_ordem and o.numero_ordem_compra = :p_numero_ordem")
-        .arg(colourColumns);
-}
-
-QString listedOrderColours()
-{
-    return QStringLiteral("select /*PRG #1478*/ o.ano_ordem_compra, o.numero_ordem_compra, %1"
-                          " from unnest(cast(:anos as numeric[]), cast(:numeros as numeric[])) as k(ano, numero)"
-                          " join kavra_mat.ordem_compra o on o.ano_ordem_compra = k.ano and o.numero_ordem_compra = k.numero")
         .arg(colourColumns);
 }
 

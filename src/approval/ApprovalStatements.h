@@ -11,8 +11,10 @@ QString companies();
 // The minimum-value switch of :codigo_empresa.
 QString parameters();
 // The pending orders for :codigo_empresa (0: every permitted company) within
-// the session user's limit; with minimum, also at or above his minimum.
-QString orderList(bool minimum);
+// the session user's limit; with minimum, also at or above his minimum. With
+// colours, each order also carries what its colour is drawn from
+// (ITEM_APROVADO, ITEM_NAO_APROVADO, SITUACAO, as orderColours gives them).
+QString orderList(bool minimum, bool colours = true);
 // The items of :ano_ordem_compra / :numero_ordem_compra, in a stable order,
 // with their computed columns (stock as of the session's SYSDATE()).
 QString orderItems();
@@ -21,11 +23,9 @@ QString orderItems();
 QString itemRequests();
 // The supplier :codigo_fornecedor's registry record, when it has one.
 QString supplierRecord();
-// The colour inputs of order :p_ano_ordem / :p_numero_ordem.
+// The colour inputs of order :p_ano_ordem / :p_numero_ordem, with its key:
+// ORDEM (its own decision), ITEM_APROVADO, ITEM_NAO_APROVADO, SITUACAO.
 QString orderColours();
-// The same for many orders at once: :anos and :numeros are arrays written as
-// text ("{2025,2025}"), paired by position.
-QString listedOrderColours();
 // The order's decision as the database holds it now.
 QString orderDecision();
 

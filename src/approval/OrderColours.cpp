@@ -4,7 +4,6 @@
 #include "platform/core/Formats.h"
 #include "platform/db/TempQuery.h"
 
-#include <QStringList>
 
 namespace approval {
 
@@ -14,12 +13,6 @@ qint64 whole(const QVariant &v)
 {
     const std::optional<core::Decimal> d = core::toDecimal(v);
     return d ? d->toLongLong() : 0;
-}
-
-// An array of numbers as PostgreSQL reads it from text: "{2025,2025}".
-QString arrayText(const QStringList &numbers)
-{
-    return QLatin1Char('{') + numbers.join(QLatin1Char(',')) + QLatin1Char('}');
 }
 
 } // namespace
@@ -60,20 +53,8 @@ OrderColours::Key OrderColours::key(const QVariant &ano, const QVariant &numero)
 void OrderColours::load(db::Query &list)
 {
     m_states.clear();
-    if (!list.active() || list.isEmpty())
-        return;
-    const int anoField = list.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).index();
-    const int numeroField = list.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).index();
-    QStringList anos, numeros;
-    for (int r = 0; r < list.recordCount(); ++r) {
-        anos << QString::number(whole(list.valueAt(r, anoField)));
-        numeros << QString::number(whole(list.valueAt(r, numeroField)));
-    }
-    db::TempQuery colours(listedOrderColours());
-    colours.paramByName(QStringLiteral("anos")).setAsString(arrayText(anos));
-    colours.paramByName(QStringLiteral("numeros")).setAsString(arrayText(numeros));
-    colours.open();
-    read(colours);
+    if (list.active())
+        read(list);
 }
 
 void OrderColours::refresh(const QVariant &ano, const QVariant &numero)
@@ -86,28 +67,25 @@ void OrderColours::refresh(const QVariant &ano, const QVariant &numero)
     read(colours);
 }
 
-void OrderColours::read(db::Query &colours)
+// Rows with the keys and the colour inputs; without ORDEM they are the list's
+// own, whose orders are undecided.
+void OrderColours::read(db::Query &rows)
 {
-    const int ano = colours.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).index();
-    const int numero = colours.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).index();
-    const int ordem = colours.fieldByName(QStringLiteral("ORDEM")).index();
-    const int aprovados = colours.fieldByName(QStringLiteral("ITEM_APROVADO")).index();
-    const int naoAprovados = colours.fieldByName(QStringLiteral("ITEM_NAO_APROVADO")).index();
-    const int situacao = colours.fieldByName(QStringLiteral("SITUACAO")).index();
-    for (int r = 0; r < colours.recordCount(); ++r)
-        m_states.insert(key(colours.valueAt(r, ano), colours.valueAt(r, numero)),
-                        orderState(colours.valueAt(r, ordem), whole(colours.valueAt(r, aprovados)),
-                                   whole(colours.valueAt(r, naoAprovados)), colours.valueAt(r, situacao).toString()));
+    const int ano = rows.fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).index();
+    const int numero = rows.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).index();
+    const int ordem = rows.fieldIndex(QStringLiteral("ORDEM"));
+    const int aprovados = rows.fieldByName(QStringLiteral("ITEM_APROVADO")).index();
+    const int naoAprovados = rows.fieldByName(QStringLiteral("ITEM_NAO_APROVADO")).index();
+    const int situacao = rows.fieldByName(QStringLiteral("SITUACAO")).index();
+    for (int r = 0; r < rows.recordCount(); ++r)
+        m_states.insert(key(rows.valueAt(r, ano), rows.valueAt(r, numero)),
+                        orderState(ordem < 0 ? QVariant() : rows.valueAt(r, ordem), whole(rows.valueAt(r, aprovados)),
+                                   whole(rows.valueAt(r, naoAprovados)), rows.valueAt(r, situacao).toString()));
 }
 
 QColor OrderColours::colour(const QVariant &ano, const QVariant &numero) const
 {
     return orderStateColour(m_states.value(key(ano, numero), OrderState::Awaiting));
-}
-
-bool OrderColours::contains(const QVariant &ano, const QVariant &numero) const
-{
-    return m_states.contains(key(ano, numero));
 }
 
 } // namespace approval

@@ -90,23 +90,23 @@ void TF_Aprovar_Compra_Detalhes_Novo::buildDatasets()
     Q_Item_Compra->setCachedUpdates(true);
     Q_Item_Compra->setUpdateObject(Upd_ItemCompra);
 
-    P_Aprova_Ordem = new db::StoredProc(this);
-    P_Aprova_Ordem->setObjectName(QStringLiteral("P_Aprova_Ordem"));
-    P_Aprova_Ordem->setStoredProcName(QStringLiteral("kavra_mat.aprova_ordem_compra"));
-    P_Aprova_Ordem->params().add(QStringLiteral("ANO_ORDEM_COMPRA#"), db::DataType::Float);
-    P_Aprova_Ordem->params().add(QStringLiteral("NUMERO_ORDEM_COMPRA#"), db::DataType::Float);
-    P_Aprova_Ordem->params().add(QStringLiteral("USUARIO#"), db::DataType::String);
-    P_Aprova_Ordem->params().add(QStringLiteral("FLAG#"), db::DataType::Float);
-    P_Aprova_Ordem->params().add(QStringLiteral("EMPRESA#"), db::DataType::Float);
-
-    P_Aprova_Item = new db::StoredProc(this);
-    P_Aprova_Item->setObjectName(QStringLiteral("P_Aprova_Item"));
-    P_Aprova_Item->setStoredProcName(QStringLiteral("kavra_mat.aprova_item_compra"));
-    P_Aprova_Item->params().add(QStringLiteral("ANO_ORDEM#"), db::DataType::Float);
-    P_Aprova_Item->params().add(QStringLiteral("NUMERO_ORDEM#"), db::DataType::Float);
-    P_Aprova_Item->params().add(QStringLiteral("CODIGO_MATERIAL#"), db::DataType::Float);
-    P_Aprova_Item->params().add(QStringLiteral("USUARIO#"), db::DataType::String);
-    P_Aprova_Item->params().add(QStringLiteral("FLAG#"), db::DataType::Float);
+    // The approval routines, with their parameters in the routines' order.
+    using ParamDef = std::pair<const char *, db::DataType>;
+    const auto procedure = [this](const char *name, const QString &routine, std::initializer_list<ParamDef> params) {
+        auto *p = new db::StoredProc(this);
+        p->setObjectName(QLatin1String(name));
+        p->setStoredProcName(routine);
+        for (const ParamDef &param : params)
+            p->params().add(QLatin1String(param.first), param.second);
+        return p;
+    };
+    constexpr db::DataType number = db::DataType::Float, text = db::DataType::String;
+    P_Aprova_Ordem = procedure("P_Aprova_Ordem", QStringLiteral("kavra_mat.aprova_ordem_compra"),
+                               {{"ANO_ORDEM_COMPRA#", number}, {"NUMERO_ORDEM_COMPRA#", number}, {"USUARIO#", text},
+                                {"FLAG#", number}, {"EMPRESA#", number}});
+    P_Aprova_Item = procedure("P_Aprova_Item", QStringLiteral("kavra_mat.aprova_item_compra"),
+                              {{"ANO_ORDEM#", number}, {"NUMERO_ORDEM#", number}, {"CODIGO_MATERIAL#", number},
+                               {"USUARIO#", text}, {"FLAG#", number}});
 
     const auto source = [this](const char *name, db::Query *q) {
         auto *s = new db::DataSource(this, q);
@@ -243,12 +243,7 @@ void TF_Aprovar_Compra_Detalhes_Novo::Q_Ordem_CompraAfterScroll()
     Q_Consulta_Fornecedor->open();
     b_fornecedor->setEnabled(!Q_Consulta_Fornecedor->isEmpty());
 
-    const bool orders = !Q_Ordem_Compra->isEmpty();
-    B_AP_ORDEM->setEnabled(orders);
-    B_NA_ORDEM->setEnabled(orders);
-    b1->setEnabled(orders);
-    if (!orders)
-        b_cotacao->setEnabled(false);
+    ajustaBotoesDaLista();
     // Nothing to change without items.
     b_AlteraQtde->setEnabled(!Q_Item_Compra->isEmpty());
     if (Q_Item_Compra->isEmpty()) {
@@ -321,36 +316,42 @@ QString TF_Aprovar_Compra_Detalhes_Novo::confirmaUsuario()
     return login.Usuario->text();
 }
 
+namespace {
+
+void setFromField(db::StoredProc *procedure, const char *param, db::Query *query, const char *field)
+{
+    procedure->paramByName(QLatin1String(param)).setValue(query->fieldByName(QLatin1String(field)).value());
+}
+
 // Each call is committed by itself unless the host holds a transaction open;
 // in that one, a refusal leaves the host's transaction usable.
+void executa(db::StoredProc *procedure)
+{
+    db::RecoverableWork work(db::Data_Base());
+    procedure->execProc();
+    work.done();
+}
+
+} // namespace
+
 void TF_Aprovar_Compra_Detalhes_Novo::aprovaOrdem(int flag, const QString &usuario)
 {
-    P_Aprova_Ordem->paramByName(QStringLiteral("ANO_ORDEM_COMPRA#"))
-        .setValue(Q_Ordem_Compra->fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).value());
-    P_Aprova_Ordem->paramByName(QStringLiteral("NUMERO_ORDEM_COMPRA#"))
-        .setValue(Q_Ordem_Compra->fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).value());
+    setFromField(P_Aprova_Ordem, "ANO_ORDEM_COMPRA#", Q_Ordem_Compra, "ANO_ORDEM_COMPRA");
+    setFromField(P_Aprova_Ordem, "NUMERO_ORDEM_COMPRA#", Q_Ordem_Compra, "NUMERO_ORDEM_COMPRA");
     P_Aprova_Ordem->paramByName(QStringLiteral("USUARIO#")).setAsString(usuario);
     P_Aprova_Ordem->paramByName(QStringLiteral("FLAG#")).setAsInteger(flag);
-    P_Aprova_Ordem->paramByName(QStringLiteral("EMPRESA#"))
-        .setValue(Q_Ordem_Compra->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-    db::RecoverableWork work(db::Data_Base());
-    P_Aprova_Ordem->execProc();
-    work.done();
+    setFromField(P_Aprova_Ordem, "EMPRESA#", Q_Ordem_Compra, "CODIGO_EMPRESA");
+    executa(P_Aprova_Ordem);
 }
 
 void TF_Aprovar_Compra_Detalhes_Novo::aprovaItem(int flag, const QString &usuario)
 {
-    P_Aprova_Item->paramByName(QStringLiteral("ANO_ORDEM#"))
-        .setValue(Q_Item_Compra->fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).value());
-    P_Aprova_Item->paramByName(QStringLiteral("NUMERO_ORDEM#"))
-        .setValue(Q_Item_Compra->fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).value());
-    P_Aprova_Item->paramByName(QStringLiteral("CODIGO_MATERIAL#"))
-        .setValue(Q_Item_Compra->fieldByName(QStringLiteral("CODIGO_MATERIAL")).value());
+    setFromField(P_Aprova_Item, "ANO_ORDEM#", Q_Item_Compra, "ANO_ORDEM_COMPRA");
+    setFromField(P_Aprova_Item, "NUMERO_ORDEM#", Q_Item_Compra, "NUMERO_ORDEM_COMPRA");
+    setFromField(P_Aprova_Item, "CODIGO_MATERIAL#", Q_Item_Compra, "CODIGO_MATERIAL");
     P_Aprova_Item->paramByName(QStringLiteral("USUARIO#")).setAsString(usuario);
     P_Aprova_Item->paramByName(QStringLiteral("FLAG#")).setAsInteger(flag);
-    db::RecoverableWork work(db::Data_Base());
-    P_Aprova_Item->execProc();
-    work.done();
+    executa(P_Aprova_Item);
 }
 
 void TF_Aprovar_Compra_Detalhes_Novo::atualizaCorOrdem()
@@ -377,32 +378,29 @@ void TF_Aprovar_Compra_Detalhes_Novo::habilitaCotacao()
         b_cotacao->setEnabled(true);
 }
 
-QString TF_Aprovar_Compra_Detalhes_Novo::decideOrdem(int flag)
+QString TF_Aprovar_Compra_Detalhes_Novo::decide(void (TF_Aprovar_Compra_Detalhes_Novo::*routine)(int, const QString &), int flag)
 {
     const QString usuario = confirmaUsuario();
     if (usuario.isEmpty())
         return usuario;
-    aprovaOrdem(flag, usuario);
+    (this->*routine)(flag, usuario);
     habilitaCotacao();
     return usuario;
 }
 
 bool TF_Aprovar_Compra_Detalhes_Novo::decideItem(int flag)
 {
-    const QString usuario = confirmaUsuario();
-    if (usuario.isEmpty())
+    if (decide(&TF_Aprovar_Compra_Detalhes_Novo::aprovaItem, flag).isEmpty())
         return false;
-    aprovaItem(flag, usuario);
     // The first item becomes current, with its buttons.
     reabreItens();
-    habilitaCotacao();
     atualizaCorOrdem();
     return true;
 }
 
 void TF_Aprovar_Compra_Detalhes_Novo::B_AP_ORDEMClick()
 {
-    const QString usuario = decideOrdem(1);
+    const QString usuario = decide(&TF_Aprovar_Compra_Detalhes_Novo::aprovaOrdem, 1);
     if (usuario.isEmpty())
         return;
     db::TempQuery decisao(approval::orderDecision());
@@ -426,7 +424,7 @@ void TF_Aprovar_Compra_Detalhes_Novo::B_AP_ORDEMClick()
 void TF_Aprovar_Compra_Detalhes_Novo::B_NA_ORDEMClick()
 {
     // The order keeps its row, red from now on.
-    if (!decideOrdem(0).isEmpty())
+    if (!decide(&TF_Aprovar_Compra_Detalhes_Novo::aprovaOrdem, 0).isEmpty())
         atualizaCorOrdem();
 }
 
@@ -467,6 +465,7 @@ void TF_Aprovar_Compra_Detalhes_Novo::combo_empresasCloseUp()
     ajustaBotoesDaLista();
 }
 
+// The decisions need an order; without one the quotation is not offered.
 void TF_Aprovar_Compra_Detalhes_Novo::ajustaBotoesDaLista()
 {
     const bool orders = !Q_Ordem_Compra->isEmpty();

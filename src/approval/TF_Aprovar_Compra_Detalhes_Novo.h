@@ -142,8 +142,8 @@ private:
     QString confirmaUsuario();
     void aprovaOrdem(int flag, const QString &usuario);
     void aprovaItem(int flag, const QString &usuario);
-    // Confirmed and decided: the confirmed user, or an empty text.
-    QString decideOrdem(int flag);
+    // Confirms and runs the routine: the confirmed user, or an empty text.
+    QString decide(void (TF_Aprovar_Compra_Detalhes_Novo::*routine)(int, const QString &), int flag);
     bool decideItem(int flag);
     void habilitaCotacao();
     void reabreItens();

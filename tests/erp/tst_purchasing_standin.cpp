@@ -128,6 +128,29 @@ private slots:
         QCOMPARE(listed(user, minimum, empresa), expected);
     }
 
+    // What the list carries for its colours is what the one order's colour
+    // statement reads, for every order an approver of every company sees.
+    void orderListColoursAsTheOrdersOwn()
+    {
+        QSqlDatabase db = m_db->connect(QStringLiteral("ADMIN"));
+        QSqlQuery list = runNamed(db, approval::orderList(false), {{QStringLiteral("codigo_empresa"), 0.0}});
+        EXEC_OK(list);
+        int orders = 0;
+        while (list.next()) {
+            ++orders;
+            QSqlQuery own = runNamed(db, approval::orderColours(),
+                                     {{QStringLiteral("p_ano_ordem"), list.value(QStringLiteral("ano_ordem_compra"))},
+                                      {QStringLiteral("p_numero_ordem"), list.value(QStringLiteral("numero_ordem_compra"))}});
+            EXEC_OK(own);
+            const QStringList columns{"item_aprovado", "item_nao_aprovado", "situacao"};
+            QStringList listed;
+            for (const QString &c : columns)
+                listed << list.value(c).toString();
+            QCOMPARE(rows(own, columns), QStringList{listed.join(QLatin1Char('|'))});
+        }
+        QCOMPARE(orders, 12);
+    }
+
     void orderListColumns()
     {
         QSqlQuery q = runNamed(m_db->connect(), approval::orderList(false), {{QStringLiteral("codigo_empresa"), 1.0}});
