@@ -1,5 +1,6 @@
 #include "framework/TF_EntryGrid2.h"
 
+#include "framework/TF_FiltroGlobal.h"
 #include "framework/TitleSort.h"
 #include "platform/core/WaitCursor.h"
 #include "platform/db/Query.h"
@@ -97,13 +98,15 @@ void TF_EntryGrid2::filter(const QString &extraCondition, bool hidden)
     query->open();
 }
 
-TF_EntryGrid2::FilterOutcome TF_EntryGrid2::runFilterDialog(const FilterRequest &request, db::Query &query, bool)
+TF_EntryGrid2::FilterOutcome TF_EntryGrid2::runFilterDialog(const FilterRequest &request, db::Query &query, bool hidden)
 {
-    // Until the filter dialog is in, every run ends as a cancelled one: the
-    // query's own statement and values come back.
-    const db::Params &params = query.params();
-    return FilterOutcome{query.sql().join(QLatin1Char('\n')), QList<db::Param>(params.begin(), params.end()),
-                         request.criterion, request.orderList, request.extraCondition};
+    TF_FiltroGlobal dialog(this);
+    dialog.SQL_MAINTABLE = request.startStatement;
+    dialog.CONDICAO_EXTRA = request.extraCondition;
+    dialog.setCriterio(request.criterion);
+    dialog.setOrdem(request.orderList);
+    const QString statement = dialog.Filtro(query, hidden);
+    return FilterOutcome{statement, dialog.ParametersValues, dialog.criterio(), dialog.ordem(), dialog.CONDICAO_EXTRA};
 }
 
 void TF_EntryGrid2::B_PrintClick()

@@ -1,5 +1,6 @@
 #include "framework/TF_EntryGrid5.h"
 
+#include "framework/TF_FiltroGlobal2.h"
 #include "framework/TitleSort.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
@@ -59,10 +60,15 @@ void TF_EntryGrid5::B_FiltroClick()
         Q_Criterio_Filtro2 = criteria;
 }
 
-bool TF_EntryGrid5::runFilterDialog(QList<CriterioFiltro> &, db::Query &)
+bool TF_EntryGrid5::runFilterDialog(QList<CriterioFiltro> &criteria, db::Query &query)
 {
-    // Until the filter dialog is in, every run ends as a cancelled one.
-    return false;
+    TF_FiltroGlobal2 dialog(this);
+    dialog.setCriterios(criteria);
+    dialog.Filtro(query);
+    if (!dialog.OK)
+        return false;
+    criteria = dialog.criterios();
+    return true;
 }
 
 void TF_EntryGrid5::B_PrintClick()

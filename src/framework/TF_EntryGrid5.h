@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/EntryGridForm.h"
+#include "framework/FilterCriterion.h"
 
 #include <QList>
 #include <QString>
@@ -28,14 +29,7 @@ public:
     db::UpdateSql *UPD_MainTable = nullptr;
 
     // One remembered criterion of the filter dialog.
-    struct CriterioFiltro {
-        QString conector;
-        QString campo;
-        QString operador;
-        QString valor1;
-        QString valor2;
-        bool operator==(const CriterioFiltro &) const = default;
-    };
+    using CriterioFiltro = framework::CriterioFiltro;
     // The criteria typed last, offered again by the next filter.
     QList<CriterioFiltro> Q_Criterio_Filtro2;
 

@@ -335,7 +335,9 @@ private slots:
             QVERIFY(ui::MessageService::shown().isEmpty());
         } else {
             QCOMPARE(ui::MessageService::last().kind, ui::MessageKind::Error);
-            QVERIFY2(ui::MessageService::last().text.contains(refusal), qPrintable(ui::MessageService::last().text));
+            // The error form shows the user text; the routine's code stays in the technical detail.
+            QCOMPARE(ui::MessageService::last().text, refusal.mid(refusal.indexOf(QLatin1String(": ")) + 2));
+            QVERIFY2(ui::MessageService::last().detail.contains(refusal), qPrintable(ui::MessageService::last().detail));
         }
         QCOMPARE(m_screen->Q_Ordem_Compra->fieldByName(QStringLiteral("APROVADO")).asString(), state);
         // Seen by everyone: nothing is left open in the session.
@@ -369,7 +371,9 @@ private slots:
 
         decide(m_screen->B_AP_ORDEM, password());
         QCOMPARE(ui::MessageService::last().kind, ui::MessageKind::Error);
-        QVERIFY2(ui::MessageService::last().text.contains(refusal), qPrintable(ui::MessageService::last().text));
+        // The error form shows the user text; the routine's code stays in the technical detail.
+            QCOMPARE(ui::MessageService::last().text, refusal.mid(refusal.indexOf(QLatin1String(": ")) + 2));
+            QVERIFY2(ui::MessageService::last().detail.contains(refusal), qPrintable(ui::MessageService::last().detail));
         QCOMPARE(orders(), before);
         QCOMPARE(currentOrder(), numero);
         QCOMPARE(m_screen->Q_Ordem_Compra->fieldByName(QStringLiteral("APROVADO")).asString(), QStringLiteral("PE"));

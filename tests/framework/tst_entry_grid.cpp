@@ -5,12 +5,16 @@
 #include "UnitListTest.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "framework/TF_FiltroGlobal.h"
+#include "framework/TF_FiltroGlobal2.h"
 #include "framework/TitleSort.h"
 #include "platform/db/PgStatement.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalDriver.h"
 
+#include <QAbstractButton>
+#include <QPlainTextEdit>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -195,7 +199,9 @@ private slots:
         clickTitle(m_list->DBGrid1, 0);
         QCOMPARE(q->sql(), sortedBy(QStringLiteral("ORDER BY \"sigla\" ASC /* ORDER ASC */")));
         QCOMPARE(column(q, "sigla"), (QStringList{"CX", "KG", "LT", "TON", "UN"}));
+        ui::ModalDriver cancel([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); });
         QTest::mouseClick(m_list->B_Filtro, Qt::LeftButton);
+        QVERIFY(cancel.ran());
         QCOMPARE(m_list->filterRequests.last().orderList, QStringLiteral("\"sigla\""));
         QCOMPARE(m_list->filterRequests.last().startStatement, plain);
     }
@@ -281,7 +287,9 @@ private slots:
         show(2);
         const QStringList sql = m_list->Q_Unidade->sql();
         const quint64 before = db::statementsExecuted();
+        ui::ModalDriver cancel([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); });
         QTest::keyClick(m_list.get(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(cancel.ran());
         QCOMPARE(m_list->filterRequests.size(), 1);
         QCOMPARE(db::statementsExecuted(), before);
         QCOMPARE(m_list->Q_Unidade->sql(), sql);
@@ -337,6 +345,39 @@ private slots:
         QTest::mouseClick(m_list->B_Filtro, Qt::LeftButton);
         QCOMPARE(m_list->filterHidden.last(), false);
         QCOMPARE(m_list->filterRequests.last().extraCondition, condition);
+    }
+
+    // Without a stand-in the lists run the real filter dialogs: what the user
+    // writes there filters the rows, and is offered again next time.
+    void realFilterDialogsFilterTheList()
+    {
+        show(2);
+        ui::ModalDriver driver([](QWidget *modal) {
+            auto *dialog = qobject_cast<TF_FiltroGlobal *>(modal);
+            QVERIFY(dialog);
+            QTest::keyClicks(dialog->MemoWhere, QStringLiteral("\"DESCRICAO\" = 'QUILOGRAMA'"));
+            QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("B_OK")), Qt::LeftButton);
+        });
+        QTest::mouseClick(m_list->B_Filtro, Qt::LeftButton);
+        QVERIFY(driver.ran());
+        QCOMPARE(column(m_list->Q_Unidade, "sigla"), QStringList{"KG"});
+        QCOMPARE(m_list->GetCriterioFiltro(), QStringLiteral("\"DESCRICAO\" = 'QUILOGRAMA'"));
+    }
+
+    void realCriteriaTableFiltersTheLaterList()
+    {
+        show(5);
+        const Criterio caixa{QStringLiteral("E"), QStringLiteral("DESCRICAO"), QStringLiteral("IGUAL"), QStringLiteral("CAIXA"), {}};
+        m_list5->Q_Criterio_Filtro2 = {caixa};
+        ui::ModalDriver driver([](QWidget *modal) {
+            auto *dialog = qobject_cast<TF_FiltroGlobal2 *>(modal);
+            QVERIFY(dialog);
+            QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("B_OK")), Qt::LeftButton);
+        });
+        QTest::mouseClick(m_list5->B_Filtro, Qt::LeftButton);
+        QVERIFY(driver.ran());
+        QCOMPARE(column(m_list5->MainTable, "sigla"), QStringList{"CX"});
+        QCOMPARE(m_list5->Q_Criterio_Filtro2, QList<Criterio>{caixa});
     }
 
     void laterFilterOffersTheLastCriteria()
