@@ -3,6 +3,7 @@
 // scrolling a grid model over them. Reports figures; never fails on a time.
 //
 //   build/bin/bench_query_fetch [rows]
+#include "BenchFigures.h"
 #include "TestDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DatasetModel.h"
@@ -14,7 +15,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -22,19 +22,11 @@
 
 namespace {
 
-size_t heapInUse()
-{
-    return mallinfo2().uordblks;
-}
+using bench::median;
+using bench::heapInUse;
 
 const char *statement = "select id, codigo, nome, descricao, valor, quantidade, preco, data, situacao, observacao "
                         "from kavra.bench_item order by id";
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 } // namespace
 

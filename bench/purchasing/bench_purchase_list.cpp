@@ -7,6 +7,7 @@
 // never fails on a time.
 //
 //   build/bin/bench_purchase_list [orders]
+#include "BenchFigures.h"
 #include "PurchaseGenerator.h"
 #include "TestDatabase.h"
 #include "approval/ApprovalStatements.h"
@@ -22,6 +23,8 @@
 #include <vector>
 
 namespace {
+
+using bench::median;
 
 const QString bareList = QStringLiteral(
     "select o.*, f.razao_social, f.id_entidade from kavra_mat.ordem_compra o"
@@ -48,12 +51,6 @@ int fetchAll(QSqlQuery &q, const QString &sql, const QVariantMap &values)
     while (q.next())
         ++rows;
     return rows;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // Median milliseconds of runs of one statement, fetched whole.

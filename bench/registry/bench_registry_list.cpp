@@ -6,6 +6,7 @@
 // a time.
 //
 //   build/bin/bench_registry_list [entities]
+#include "BenchFigures.h"
 #include "EntitySeed.h"
 #include "TestDatabase.h"
 #include "platform/db/Database.h"
@@ -16,7 +17,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,21 +25,9 @@
 
 namespace {
 
-size_t heapInUse()
-{
-    return mallinfo2().uordblks;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double msSince(const QElapsedTimer &t)
-{
-    return t.nsecsElapsed() / 1e6;
-}
+using bench::median;
+using bench::heapInUse;
+using bench::msSince;
 
 // The browser's list: every role ticked, active entities.
 const QString listStatement = QStringLiteral(

@@ -4,6 +4,7 @@
 // Reports figures; never fails on a time.
 //
 //   build/bin/bench_listing_pages [rows]
+#include "BenchFigures.h"
 #include "TestDatabase.h"
 #include "framework/TF_Listagem.h"
 #include "platform/core/DisplayFormat.h"
@@ -23,11 +24,7 @@
 
 namespace {
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using bench::median;
 
 } // namespace
 
