@@ -232,4 +232,11 @@ void checkColumnName(const QString &text)
         refuse(QT_TRANSLATE_NOOP("db::SqlIdentifier", "Nome de coluna inválido: %1"), text);
 }
 
+QString quoteName(const QString &name)
+{
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
 } // namespace db
