@@ -3,6 +3,10 @@
 #include "approval/TF_Aprovar_Compra_Detalhes_Novo.h"
 #include "common/CarregaParametrosSessao.h"
 #include "common/Comum.h"
+#include "framework/TF_PesquisaGlobal.h"
+#include "framework/TF_PesquisaGlobal2.h"
+#include "framework/TF_PesquisaGlobal5.h"
+#include "framework/TF_PesquisaGlobal5Report.h"
 #include "module/TDataModule_Library.h"
 #include "platform/ui/MessageService.h"
 
@@ -10,6 +14,8 @@
 #include <QLocale>
 #include <QPointer>
 #include <QWidget>
+
+#include <utility>
 
 namespace module {
 
@@ -36,6 +42,12 @@ struct Unload {
 
 // At most three hours (0.125 day) between the server's clock and ours.
 constexpr qint64 maxClockDifferenceMs = 3 * 60 * 60 * 1000;
+
+template <class T>
+void freeGlobal(T *&variable)
+{
+    delete std::exchange(variable, nullptr);
+}
 
 } // namespace
 
@@ -67,6 +79,12 @@ void startUp()
     g_started = true;
     QWidget *owner = application();
     // The search dialogs and the error form join here, before the data module.
+    F_PesquisaGlobal = new TF_PesquisaGlobal(owner);
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2(owner);
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5(owner);
+    // LibExit leaves it to the application object: one from an earlier start serves again.
+    if (!F_PesquisaGlobal5Report)
+        F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(owner);
     DataModule_Library = new TDataModule_Library(owner);
     // Brazilian short dates everywhere.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -125,6 +143,10 @@ void executaAprovacao(bool modal)
 
 void libExit()
 {
+    // Each variable is set to none before its object goes, in this order.
+    freeGlobal(F_PesquisaGlobal);
+    freeGlobal(F_PesquisaGlobal2);
+    freeGlobal(F_PesquisaGlobal5);
     delete DataModule_Library;
     DataModule_Library = nullptr;
     g_started = false;
