@@ -130,6 +130,8 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::run()
     preselect(p.DefaultField.toInt(), p.DefaultOperator.toInt());
     DBGrid1->horizontalHeader()->setSectionResizeMode(ComboBox1->count() > 3 ? QHeaderView::Interactive
                                                                              : QHeaderView::Stretch);
+    if (m_multi && Query->fieldCount() > 0)
+        DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
     // The filter starts on the active rows, and the list opens searched.
     chkAtivos->setChecked(true);

@@ -27,6 +27,7 @@ WrappedSearch::WrappedSearch(QWidget *owner, const QList<SearchOperator> &operat
         ComboBox2->addItem(QString());
     Word_Search = new QLineEdit(Panel_Pesquisa);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    Word_Search->setMinimumWidth(120);
     RadioMaiuscula = new QRadioButton(Panel_Pesquisa);
     RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
     RadioMaiuscula->setChecked(true);
