@@ -226,14 +226,6 @@
         <translation>Choose one of the states, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
     </message>
     <message>
-        <source>&amp;Localizar</source>
-        <translation>&amp;Find</translation>
-    </message>
-    <message>
-        <source>Localiza um registro</source>
-        <translation>Finds a record</translation>
-    </message>
-    <message>
         <source>Ativos</source>
         <translation>Active</translation>
     </message>

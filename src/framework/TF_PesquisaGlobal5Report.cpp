@@ -18,8 +18,6 @@
 
 TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report = nullptr;
 
-using framework::SearchOperator;
-
 namespace {
 
 QToolButton *panelButton(QWidget *panel, const QString &name, QStyle::StandardPixmap icon)
@@ -35,17 +33,10 @@ QToolButton *panelButton(QWidget *panel, const QString &name, QStyle::StandardPi
 
 } // namespace
 
-TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *owner)
-    : WrappedSearch(owner, {SearchOperator::Iniciado, SearchOperator::Finalizado, SearchOperator::Contendo,
-                            SearchOperator::Igual, SearchOperator::Menor, SearchOperator::MenorIgual,
-                            SearchOperator::Maior, SearchOperator::MaiorIgual, SearchOperator::Diferente})
+TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *owner) : TF_PesquisaGlobal5(owner)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
     m_gridAfterEnter = false;
-    addSearchButton(QStringLiteral("B_Localiza"), QStringLiteral("Localizar1"));
-    B_Localiza = searchButton;
-    B_Localiza->setEnabled(false);
-    connect(Word_Search, &QLineEdit::textChanged, B_Localiza, [this](const QString &text) { B_Localiza->setEnabled(!text.isEmpty()); });
     // The marks live in the query's cache and are never written.
     Query->setCachedUpdates(true);
 
@@ -155,7 +146,7 @@ QString TF_PesquisaGlobal5Report::activeFieldOf(const QString &named) const
 
 QList<ui::GridColumn> TF_PesquisaGlobal5Report::gridColumns()
 {
-    QList<ui::GridColumn> columns = WrappedSearch::gridColumns();
+    QList<ui::GridColumn> columns = TF_PesquisaGlobal5::gridColumns();
     for (int i = 0; i < columns.size(); ++i) {
         ui::GridColumn &c = columns[i];
         if (i == 0 && m_multi) {
@@ -256,10 +247,7 @@ void TF_PesquisaGlobal5Report::resetParameters()
 
 void TF_PesquisaGlobal5Report::retranslateUi()
 {
-    WrappedSearch::retranslateUi();
-    B_Localiza->setText(tr("&Localizar"));
-    B_Localiza->setToolTip(tr("Localiza um registro"));
-    searchItem->setText(tr("&Localizar"));
+    TF_PesquisaGlobal5::retranslateUi();
     chkAtivos->setText(tr("Ativos"));
     chkInativos->setText(tr("Inativos"));
     b_SelecionarTodos->setToolTip(tr("Selecionar Todos"));

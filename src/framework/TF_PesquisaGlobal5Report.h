@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/WrappedSearch.h"
+#include "framework/TF_PesquisaGlobal5.h"
 
 #include <QStringList>
 
@@ -28,7 +28,7 @@ struct TParametrosPesquisa {
 // The report variant of TF_PesquisaGlobal5: an active/inactive filter when the
 // list has an active flag (inactive rows in red), optional multiple selection,
 // and a list of values (as text) for an answer. It opens with a search at once.
-class TF_PesquisaGlobal5Report : public framework::WrappedSearch {
+class TF_PesquisaGlobal5Report : public TF_PesquisaGlobal5 {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal5Report(QWidget *owner = nullptr);
@@ -36,7 +36,6 @@ public:
 
     TParametrosPesquisa parametrosPesquisa;
 
-    QToolButton *B_Localiza = nullptr;
     QWidget *pnlMultiplasSelecao = nullptr;
     QToolButton *b_SelecionarTodos = nullptr;
     QToolButton *b_DesmarcarTodos = nullptr;
