@@ -37,7 +37,7 @@ ValueKind kindOf(db::DataType type)
 // server has no LIKE for numbers and dates).
 QString patternSide(const FilterField &field)
 {
-    const QString name = db::quotedName(field.name);
+    const QString name = db::quoteName(field.name);
     switch (field.type) {
     case db::DataType::String:
     case db::DataType::Memo:
@@ -214,7 +214,7 @@ private:
     QString term()
     {
         const FilterField &field = fieldRef();
-        const QString name = db::quotedName(field.name);
+        const QString name = db::quoteName(field.name);
         if (const QString op = comparison(); !op.isEmpty())
             return name + QLatin1Char(' ') + op + QLatin1Char(' ') + value(field, literal());
         if (keyword("LIKE")) {
@@ -500,7 +500,7 @@ QStringList FilterCompiler::rows(const QList<CriterioFiltro> &rows)
         if (!field)
             refuseRow(FilterError::Kind::Value,
                       Texts::tr("Linha %1: o campo %2 não está entre os campos disponíveis.").arg(QString::number(line), row.campo.trimmed()));
-        const QString name = db::quotedName(field->name);
+        const QString name = db::quoteName(field->name);
         const QString op = row.operador.trimmed().toUpper();
         const QString value1 = row.valor1.trimmed();
         const auto bind = [&](const QString &typed) {
@@ -589,7 +589,7 @@ QString FilterCompiler::orderBy(const QStringList &entries) const
         if (!f)
             throw FilterError(FilterError::Kind::Value, 0,
                               Texts::tr("Campo de classificação desconhecido: %1.").arg(entry.trimmed()));
-        out << db::quotedName(f->name) + (descending ? QLatin1String(" desc") : QLatin1String(""));
+        out << db::quoteName(f->name) + (descending ? QLatin1String(" desc") : QLatin1String(""));
     }
     return out.join(QLatin1String(", "));
 }
@@ -637,7 +637,7 @@ QString joinCommaText(const QStringList &entries)
     QStringList out;
     for (const QString &entry : entries) {
         if (entry.isEmpty() || entry.contains(u' ') || entry.contains(u',') || entry.contains(u'"'))
-            out << db::quotedName(entry); // the same quoting as a name's
+            out << db::quoteName(entry); // the same quoting as a name's
         else
             out << entry;
     }

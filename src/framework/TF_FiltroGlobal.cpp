@@ -309,7 +309,7 @@ void TF_FiltroGlobal::operatorClick(const OperatorButton &op)
             MessageService::error(badDate);
             return;
         }
-        append(QLatin1Char(' ') + db::quotedName(selectedCaption()) + QLatin1Char(' ') + op.sql + QLatin1Char(' ')
+        append(QLatin1Char(' ') + db::quoteName(selectedCaption()) + QLatin1Char(' ') + op.sql + QLatin1Char(' ')
                + *literal);
         return;
     }
@@ -320,7 +320,7 @@ void TF_FiltroGlobal::operatorClick(const OperatorButton &op)
         const QString typed = value.text.trimmed();
         if (!value.accepted || typed.isEmpty())
             return;
-        append(QLatin1Char(' ') + db::quotedName(selectedCaption()) + QLatin1String(" like ")
+        append(QLatin1Char(' ') + db::quoteName(selectedCaption()) + QLatin1String(" like ")
                + framework::textLiteral(QString(op.sql).replace(QLatin1String("%1"), typed)));
         return;
     }
@@ -341,7 +341,7 @@ void TF_FiltroGlobal::operatorClick(const OperatorButton &op)
             MessageService::error(badDate);
             return;
         }
-        append(QLatin1Char(' ') + db::quotedName(selectedCaption()) + QLatin1String(" BETWEEN ") + *low
+        append(QLatin1Char(' ') + db::quoteName(selectedCaption()) + QLatin1String(" BETWEEN ") + *low
                + QLatin1String(" AND ") + *high);
         return;
     }

@@ -4,6 +4,10 @@
 #include "common/CarregaParametrosSessao.h"
 #include "common/Comum.h"
 #include "errors/TF_Erro.h"
+#include "framework/TF_PesquisaGlobal.h"
+#include "framework/TF_PesquisaGlobal2.h"
+#include "framework/TF_PesquisaGlobal5.h"
+#include "framework/TF_PesquisaGlobal5Report.h"
 #include "module/TDataModule_Library.h"
 #include "platform/ui/MessageService.h"
 
@@ -40,6 +44,12 @@ struct Unload {
 // At most three hours (0.125 day) between the server's clock and ours.
 constexpr qint64 maxClockDifferenceMs = 3 * 60 * 60 * 1000;
 
+template <class T>
+void freeGlobal(T *&variable)
+{
+    delete std::exchange(variable, nullptr);
+}
+
 } // namespace
 
 void setLocalClock(std::function<QDateTime()> clock)
@@ -69,7 +79,13 @@ void startUp()
         return;
     g_started = true;
     QWidget *owner = application();
-    // The four search dialogs are created here, before the error form.
+    // The search dialogs, then the error form, before the data module.
+    F_PesquisaGlobal = new TF_PesquisaGlobal(owner);
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2(owner);
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5(owner);
+    // LibExit leaves it to the application object: one from an earlier start serves again.
+    if (!F_PesquisaGlobal5Report)
+        F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(owner);
     F_Erro = new TF_Erro(owner);
     DataModule_Library = new TDataModule_Library(owner);
     // Brazilian short dates everywhere.
@@ -130,8 +146,11 @@ void executaAprovacao(bool modal)
 
 void libExit()
 {
-    // The search dialogs but the report pick list are freed here, before the error form.
-    delete std::exchange(F_Erro, nullptr);
+    // Each variable is set to none before its object goes, in this order.
+    freeGlobal(F_PesquisaGlobal);
+    freeGlobal(F_PesquisaGlobal2);
+    freeGlobal(F_PesquisaGlobal5);
+    freeGlobal(F_Erro);
     delete DataModule_Library;
     DataModule_Library = nullptr;
     g_started = false;

@@ -1,6 +1,7 @@
 // Named parameters become positional ones; everything PostgreSQL reads as a
 // literal, a quoted name, a comment, a cast, a named argument or an array
-// slice is left as it is.
+// slice is left as it is. A statement's own WHERE and ORDER BY are found
+// outside all of these and outside parentheses, and its sort is replaced there.
 #include "platform/db/SqlText.h"
 
 #include <QTest>
@@ -114,6 +115,87 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(bool, onlyComment);
         QCOMPARE(db::isOnlyComment(sql), onlyComment);
+    }
+
+    // Each statement: where its own WHERE starts (the text from there, empty
+    // for none), its own sort list, the statement sorted by "F", and whether
+    // it is whole.
+    void clauses_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("sorted");
+        QTest::addColumn<bool>("complete");
+        auto row = [](const char *name, const char *sql, const char *where, const char *list, const char *sorted,
+                      bool complete = true) {
+            QTest::newRow(name) << QString::fromUtf8(sql) << QString::fromUtf8(where) << QString::fromUtf8(list)
+                                << QString::fromUtf8(sorted) << complete;
+        };
+        row("plain", "select * from t where a = 1 order by b desc", "where a = 1 order by b desc", "b desc",
+            "select * from t where a = 1 order by \"F\" ASC");
+        row("neither clause", "select * from t", "", "", "select * from t order by \"F\" ASC");
+        row("capitals", "SELECT * FROM T WHERE A = 1 ORDER BY A DESC", "WHERE A = 1 ORDER BY A DESC", "A DESC",
+            "SELECT * FROM T WHERE A = 1 order by \"F\" ASC");
+        row("scalar subquery in the select list",
+            "select a, (select max(x) from u where u.k = t.k order by 1 limit 1) m from t where t.b > 0", "where t.b > 0", "",
+            "select a, (select max(x) from u where u.k = t.k order by 1 limit 1) m from t where t.b > 0 order by \"F\" ASC");
+        row("subquery in from", "select * from (select * from u where k = 1 order by k) x where x.a = 2",
+            "where x.a = 2", "", "select * from (select * from u where k = 1 order by k) x where x.a = 2 order by \"F\" ASC");
+        row("common table expression", "with x as (select * from u where a = 1 order by a) select * from x order by b", "",
+            "b", "with x as (select * from u where a = 1 order by a) select * from x order by \"F\" ASC");
+        row("window", "select a, row_number() over (order by b) from t where c = 1", "where c = 1", "",
+            "select a, row_number() over (order by b) from t where c = 1 order by \"F\" ASC");
+        row("marker comments", "select * from t\n/* Clausula WHERE */\nwhere a = 1\n/* Clausula ORDER BY */\norder by a desc\n",
+            "where a = 1\n/* Clausula ORDER BY */\norder by a desc\n", "a desc",
+            "select * from t\n/* Clausula WHERE */\nwhere a = 1\n/* Clausula ORDER BY */ order by \"F\" ASC");
+        row("marker without a clause", "select * from t\n/* Clausula WHERE */\n/* Clausula ORDER BY */\n", "", "",
+            "select * from t\n/* Clausula WHERE */\n/* Clausula ORDER BY */ order by \"F\" ASC");
+        row("nested comment", "select * from t /* a /* order by x */ where */ where b = 1", "where b = 1", "",
+            "select * from t /* a /* order by x */ where */ where b = 1 order by \"F\" ASC");
+        row("line comment", "select * from t -- where a order by b\nwhere c = 1", "where c = 1", "",
+            "select * from t -- where a order by b\nwhere c = 1 order by \"F\" ASC");
+        row("ends in a line comment", "select * from t -- all", "", "", "select * from t -- all\n order by \"F\" ASC");
+        row("literal holding where", "select 'where x order by y' as w from t", "", "",
+            "select 'where x order by y' as w from t order by \"F\" ASC");
+        row("escape string", "select E'it\\'s where' from t where a = 1", "where a = 1", "",
+            "select E'it\\'s where' from t where a = 1 order by \"F\" ASC");
+        row("dollar quote", "select $$ where $$ from t", "", "", "select $$ where $$ from t order by \"F\" ASC");
+        row("quoted names", "select \"where\", \"order by\" from t order by \"where\"", "", "\"where\"",
+            "select \"where\", \"order by\" from t order by \"F\" ASC");
+        row("parameters named like key words", "select * from t where a = :order and b = :by", "where a = :order and b = :by",
+            "", "select * from t where a = :order and b = :by order by \"F\" ASC");
+        row("comment between order and by", "select * from t order /* x */ by a", "", "a", "select * from t order by \"F\" ASC");
+        row("union", "select a from t where a > 1 union select a from u where a < 0 order by 1",
+            "where a > 1 union select a from u where a < 0 order by 1", "1",
+            "select a from t where a > 1 union select a from u where a < 0 order by \"F\" ASC");
+        row("limit and offset stay", "select * from t order by a limit 10 offset 5", "", "a",
+            "select * from t order by \"F\" ASC limit 10 offset 5");
+        row("limit without a sort", "select * from t where a = 1 limit 10", "where a = 1 limit 10", "",
+            "select * from t where a = 1 order by \"F\" ASC limit 10");
+        row("fetch first", "select * from t order by a fetch first 5 rows only", "", "a",
+            "select * from t order by \"F\" ASC fetch first 5 rows only");
+        row("fetch as a column", "select fetch from t", "", "", "select fetch from t order by \"F\" ASC");
+        row("for update", "select * from t where a = 1 for update", "where a = 1 for update", "",
+            "select * from t where a = 1 order by \"F\" ASC for update");
+        row("a sort made here", "select * from t order by \"F\" ASC /* ORDER ASC */", "", "\"F\" ASC /* ORDER ASC */",
+            "select * from t order by \"F\" ASC");
+        row("unclosed comment", "select * from t /* order by a", "", "", "select * from t /* order by a order by \"F\" ASC", false);
+        row("unclosed parenthesis", "select (a from t where b", "", "", "select (a from t where b order by \"F\" ASC", false);
+        row("unclosed literal", "select 'a from t where b", "", "", "select 'a from t where b order by \"F\" ASC", false);
+    }
+    void clauses()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, where);
+        QFETCH(QString, list);
+        QFETCH(QString, sorted);
+        QFETCH(bool, complete);
+        const db::SqlClauses c = db::findClauses(sql);
+        QCOMPARE(c.where < 0 ? QString() : sql.mid(c.where), where);
+        QCOMPARE(db::orderByList(sql), list);
+        QCOMPARE(db::replaceOrderBy(sql, QStringLiteral("\"F\" ASC")), sorted);
+        QCOMPARE(c.complete, complete);
     }
 };
 

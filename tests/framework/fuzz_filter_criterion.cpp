@@ -39,7 +39,7 @@ void checkCondition(const QString &sql, const framework::FilterCompiler &compile
                                      QStringLiteral("AS"),  QStringLiteral("text"), QStringLiteral("to_char")};
     QSet<QString> names;
     for (const framework::FilterField &f : fields)
-        names.insert(db::quotedName(f.name));
+        names.insert(db::quoteName(f.name));
     QSet<QString> params;
     for (const db::Param &p : compiler.params())
         params.insert(p.name());
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             continue;
         framework::FilterCompiler back(fields);
         try {
-            back.criterion(db::quotedName(field.name) + QLatin1String(" = ") + *literal);
+            back.criterion(db::quoteName(field.name) + QLatin1String(" = ") + *literal);
         } catch (const framework::FilterError &e) {
             require(field.type == db::DataType::Integer || field.type == db::DataType::Float); // "12a": no number
             continue;

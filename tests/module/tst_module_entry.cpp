@@ -6,6 +6,10 @@
 #include "TestDatabase.h"
 #include "approval/TF_Aprovar_Compra_Detalhes_Novo.h"
 #include "errors/TF_Erro.h"
+#include "framework/TF_PesquisaGlobal.h"
+#include "framework/TF_PesquisaGlobal2.h"
+#include "framework/TF_PesquisaGlobal5.h"
+#include "framework/TF_PesquisaGlobal5Report.h"
 #include "platform/ui/GridLocalizer.h"
 #include "module/Module.h"
 #include "module/TDataModule_Library.h"
@@ -16,8 +20,10 @@
 #include "platform/ui/ModalDriver.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTest>
 
 class ModuleEntryTest : public ScreenTest {
@@ -92,6 +98,50 @@ private slots:
         writeRows({{QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("3")}});
         module::dbSync(QStringLiteral("kavra_host"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Purchase Approval"));
+    }
+
+    // The search dialogs' design caption follows the language; a caller's stays.
+    void searchDialogsFollowTheLanguage()
+    {
+        module::dbSync(QStringLiteral("kavra_host"));
+        QCOMPARE(F_PesquisaGlobal2->windowTitle(), QStringLiteral("Pesquisa "));
+        F_PesquisaGlobal5->setWindowTitle(QStringLiteral("Pesquisa Cultura"));
+        writeRows({{QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("3")}});
+        module::dbSync(QStringLiteral("kavra_host"));
+        QCOMPARE(F_PesquisaGlobal2->windowTitle(), QStringLiteral("Search "));
+        QCOMPARE(F_PesquisaGlobal5->windowTitle(), QStringLiteral("Pesquisa Cultura"));
+        QCOMPARE(F_PesquisaGlobal5->B_Localiza->text(), QStringLiteral("&Find"));
+    }
+
+    // The four search dialogs come first, in order, owned by the application
+    // object; LibExit frees three of them, and the report pick list stays with
+    // its owner, to serve the next start-up.
+    void searchDialogsLiveFromStartUpToLibExit()
+    {
+        module::startUp();
+        const QObjectList made = module::application()->children();
+        const qsizetype first = made.indexOf(F_PesquisaGlobal);
+        QVERIFY(first >= 0);
+        QCOMPARE(made.indexOf(F_PesquisaGlobal2), first + 1);
+        QCOMPARE(made.indexOf(F_PesquisaGlobal5), first + 2);
+        QVERIFY(made.contains(F_PesquisaGlobal5Report));
+        QVERIFY(made.indexOf(F_PesquisaGlobal5Report) < made.indexOf(DataModule_Library));
+        // The error form comes after the search dialogs and before the data module.
+        QVERIFY(made.indexOf(F_PesquisaGlobal5) < made.indexOf(F_Erro));
+        QVERIFY(made.indexOf(F_Erro) < made.indexOf(DataModule_Library));
+
+        const QPointer<QObject> freed[] = {F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5};
+        TF_PesquisaGlobal5Report *report = F_PesquisaGlobal5Report;
+        module::libExit();
+        QVERIFY(!F_PesquisaGlobal && !F_PesquisaGlobal2 && !F_PesquisaGlobal5);
+        for (const QPointer<QObject> &object : freed)
+            QVERIFY(!object);
+        QCOMPARE(F_PesquisaGlobal5Report, report);
+        QCOMPARE(report->parent(), module::application());
+
+        module::startUp();
+        QCOMPARE(F_PesquisaGlobal5Report, report);
+        QVERIFY(F_PesquisaGlobal && F_PesquisaGlobal2 && F_PesquisaGlobal5);
     }
 
     void serverClockCheck_data()

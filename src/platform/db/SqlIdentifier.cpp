@@ -232,11 +232,11 @@ void checkColumnName(const QString &text)
         refuse(QT_TRANSLATE_NOOP("db::SqlIdentifier", "Nome de coluna inválido: %1"), text);
 }
 
-QString quotedName(const QString &name)
+QString quoteName(const QString &name)
 {
-    QString doubled = name;
-    doubled.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + doubled + QLatin1Char('"');
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 } // namespace db

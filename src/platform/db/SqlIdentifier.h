@@ -26,9 +26,9 @@ void checkTableReference(const QString &text);
 void checkSelectList(const QString &text);
 void checkColumnName(const QString &text);
 
-// A name as the database reported it, written as a quoted identifier (a
-// quote inside doubled), so that it names exactly that column whatever its
-// case, blanks or accents: nome -> "nome", Data "A" -> "Data ""A""".
-QString quotedName(const QString &name);
+// A name exactly as the database reported it, as a quoted name: in double
+// quotes, each quote doubled ("Código", "a""b"). Generated statements name
+// the fields of a result this way, so case and accents match.
+QString quoteName(const QString &name);
 
 } // namespace db

@@ -1,5 +1,7 @@
 #include "platform/db/SqlText.h"
 
+#include <utility>
+
 namespace db {
 
 namespace {
@@ -270,6 +272,114 @@ bool isOnlyComment(const QString &sql)
         if (t.kind != SqlTokenKind::Space && t.kind != SqlTokenKind::Comment)
             return false;
     return true;
+}
+
+namespace {
+
+bool isWord(QStringView sql, const SqlToken &t, QLatin1StringView word)
+{
+    return t.kind == SqlTokenKind::Name && sql.mid(t.begin, t.size).compare(word, Qt::CaseInsensitive) == 0;
+}
+
+// The text before cut without its trailing blanks; a line break is kept after
+// a closing line comment, so that what is appended is not commented out.
+QString headBefore(const QString &sql, qsizetype cut)
+{
+    const QStringView head = QStringView(sql).left(cut);
+    SqlLexer lexer(head);
+    SqlToken t;
+    SqlToken last;
+    bool any = false;
+    while (lexer.next(t))
+        if (t.kind != SqlTokenKind::Space) {
+            last = t;
+            any = true;
+        }
+    if (!any)
+        return QString();
+    QString out = head.left(last.begin + last.size).toString();
+    if (last.kind == SqlTokenKind::Comment && head.mid(last.begin).startsWith(QLatin1String("--")))
+        out += QLatin1Char('\n');
+    return out;
+}
+
+} // namespace
+
+SqlClauses findClauses(const QString &sql)
+{
+    SqlClauses c;
+    const QStringView all(sql);
+    SqlLexer lexer(all);
+    SqlToken t;
+    // A key word at the top level that needs the next one to mean a clause.
+    enum class Pending { None, Order, Fetch } pending = Pending::None;
+    qsizetype pendingAt = -1;
+    const auto markTail = [&c](qsizetype at) {
+        if (c.tail < 0)
+            c.tail = at;
+    };
+    while (lexer.next(t)) {
+        if (!t.closed)
+            c.complete = false;
+        if (t.kind == SqlTokenKind::Space || t.kind == SqlTokenKind::Comment)
+            continue;
+        // Brackets change the depth; a word's depth is the one it stands at.
+        const bool topLevel = lexer.depth() == 0 && t.kind == SqlTokenKind::Name;
+        const Pending was = std::exchange(pending, Pending::None);
+        if (!topLevel) {
+            if (lexer.depth() == 0 && t.kind == SqlTokenKind::Symbol && all[t.begin] == u';')
+                markTail(t.begin);
+            continue;
+        }
+        if (was == Pending::Order && isWord(all, t, QLatin1StringView("by"))) {
+            c.orderBy = pendingAt;
+            c.orderList = t.begin + t.size;
+            c.tail = -1; // what follows this list
+            continue;
+        }
+        if (was == Pending::Fetch && (isWord(all, t, QLatin1StringView("first")) || isWord(all, t, QLatin1StringView("next")))) {
+            markTail(pendingAt);
+            continue;
+        }
+        if (isWord(all, t, QLatin1StringView("where"))) {
+            if (c.where < 0)
+                c.where = t.begin;
+        } else if (isWord(all, t, QLatin1StringView("order"))) {
+            pending = Pending::Order;
+            pendingAt = t.begin;
+        } else if (isWord(all, t, QLatin1StringView("fetch"))) {
+            pending = Pending::Fetch;
+            pendingAt = t.begin;
+        } else if (isWord(all, t, QLatin1StringView("limit")) || isWord(all, t, QLatin1StringView("offset"))
+                   || isWord(all, t, QLatin1StringView("for"))) {
+            markTail(t.begin);
+        }
+    }
+    if (lexer.depth() != 0)
+        c.complete = false;
+    return c;
+}
+
+QString replaceOrderBy(const QString &sql, const QString &orderList)
+{
+    const SqlClauses c = findClauses(sql);
+    const qsizetype cut = c.orderBy >= 0 ? c.orderBy : c.tail >= 0 ? c.tail : sql.size();
+    QString out = headBefore(sql, cut);
+    out += QLatin1String(" order by ") + orderList;
+    if (c.tail >= 0) {
+        out += QLatin1Char(' ');
+        out += QStringView(sql).mid(c.tail);
+    }
+    return out;
+}
+
+QString orderByList(const QString &sql)
+{
+    const SqlClauses c = findClauses(sql);
+    if (c.orderBy < 0)
+        return QString();
+    const qsizetype end = c.tail >= 0 ? c.tail : sql.size();
+    return sql.mid(c.orderList, end - c.orderList).trimmed();
 }
 
 } // namespace db

@@ -43,6 +43,8 @@ public:
 
     // The next token, or false at the end of the text.
     bool next(SqlToken &token);
+    // The "(" and "[" open after the last token read: 0 outside them.
+    int depth() const { return int(m_brackets.size()); }
 
 private:
     SqlTokenKind scan(qsizetype &end, bool &closed);
@@ -70,5 +72,30 @@ PositionalSql toPositional(const QString &sql);
 
 // True when the statement holds nothing but comments and blanks.
 bool isOnlyComment(const QString &sql);
+
+// Where a statement's own clauses are: key words outside comments, literals,
+// quoted names, parentheses and brackets, so that a subquery's WHERE, an
+// "over (order by ...)" or a marker comment naming a clause does not count.
+struct SqlClauses {
+    qsizetype where = -1;     // the first WHERE, or -1
+    qsizetype orderBy = -1;   // the ORDER of the last ORDER BY, or -1
+    qsizetype orderList = -1; // the blank after its BY, where the sort list starts
+    // The first LIMIT, OFFSET, FETCH FIRST/NEXT, FOR or ";" after the ORDER BY
+    // (anywhere when there is none): what follows the sort list; -1 for none.
+    qsizetype tail = -1;
+    // False when the text ends inside a literal, quoted name, comment or
+    // parenthesis: the statement is broken, and splitting it means nothing.
+    bool complete = true;
+};
+
+SqlClauses findClauses(const QString &sql);
+
+// The statement sorted by orderList: its own ORDER BY list replaced (what
+// follows the list, such as LIMIT, stays), or an ORDER BY added before the
+// tail or at the end. The text before the clause is kept as it is.
+QString replaceOrderBy(const QString &sql, const QString &orderList);
+
+// The statement's own sort list as written, trimmed; empty without one.
+QString orderByList(const QString &sql);
 
 } // namespace db

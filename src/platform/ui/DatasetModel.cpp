@@ -180,12 +180,21 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
         const Field &f = m_query->field(fieldIndex);
         const GridColumn &c = m_columns[index.column()];
         const QVariant value = m_query->valueAt(index.row(), fieldIndex);
+        if (c.checkedValue.isValid())
+            return QVariant();
         if (c.hasChoices())
             return captionOf(c, value);
         return core::formatDisplay(value, c.displayFormat.isEmpty() ? f.displayFormat() : c.displayFormat);
     }
     case Qt::EditRole:
         return fieldIndex < 0 ? QVariant() : m_query->valueAt(index.row(), fieldIndex);
+    case Qt::CheckStateRole: {
+        const GridColumn &c = m_columns[index.column()];
+        if (!c.checkedValue.isValid())
+            return QVariant();
+        const bool ticked = fieldIndex >= 0 && sameLookupKey(m_query->valueAt(index.row(), fieldIndex), c.checkedValue);
+        return ticked ? Qt::Checked : Qt::Unchecked;
+    }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_columns[index.column()].alignment);
     case Qt::BackgroundRole:

@@ -38,6 +38,9 @@ struct GridColumn {
     bool readOnly = false;
     // Checks a value typed into the cell; throwing refuses it.
     std::function<void(const QVariant &)> validate{};
+    // A check-box column when valid: ticked while the field holds this value
+    // (a number and its text alike), shown without text.
+    QVariant checkedValue{};
 
     bool hasChoices() const { return !pickList.isEmpty() || lookup.list; }
 };

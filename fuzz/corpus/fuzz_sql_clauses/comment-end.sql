@@ -1,0 +1,1 @@
+select fetch from t -- ends in a comment

@@ -1,0 +1,1 @@
+with x as (select * from u order by a) select row_number() over (order by b), array_agg(c order by d) from x where e fetch first 3 rows only

@@ -1,0 +1,1 @@
+select a, (select max(x) from u where u.k = t.k order by 1 limit 1) m from t where t.b > 0

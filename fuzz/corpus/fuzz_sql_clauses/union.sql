@@ -1,0 +1,1 @@
+select 1 union select 2 where x order by 1;select 3 order by
