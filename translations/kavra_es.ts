@@ -89,6 +89,13 @@
     </message>
 </context>
 <context>
+    <name>OrdenarPorTitulo</name>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>¡Error en el filtro!</translation>
+    </message>
+</context>
+<context>
     <name>RelatorioInconsistencias</name>
     <message>
         <source>Relação Inconsistências Contabilização</source>
@@ -137,13 +144,6 @@
     <message>
         <source>Pag.:</source>
         <translation>Pág.:</translation>
-    </message>
-</context>
-<context>
-    <name>OrdenarPorTitulo</name>
-    <message>
-        <source>Erro no filtro!</source>
-        <translation>¡Error en el filtro!</translation>
     </message>
 </context>
 <context>
