@@ -372,7 +372,7 @@ private slots:
         ui::ModalDriver driver([](QWidget *modal) {
             auto *dialog = qobject_cast<TF_FiltroGlobal2 *>(modal);
             QVERIFY(dialog);
-            QTest::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("B_OK")), Qt::LeftButton);
+            QTest::mouseClick(dialog->SpeedButton2, Qt::LeftButton);
         });
         QTest::mouseClick(m_list5->B_Filtro, Qt::LeftButton);
         QVERIFY(driver.ran());
