@@ -3,11 +3,13 @@
 #include "approval/ApprovalStatements.h"
 #include "approval/TF_Login_Confirmacao.h"
 #include "common/Comum.h"
+#include "framework/TitleSort.h"
 #include "platform/core/Formats.h"
 #include "platform/core/WaitCursor.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlIdentifier.h"
 #include "platform/db/StoredProc.h"
 #include "platform/db/TempQuery.h"
 #include "platform/db/Transaction.h"
@@ -495,29 +497,15 @@ void TF_Aprovar_Compra_Detalhes_Novo::DBGrid3TitleClick(const QString &field)
     ordenaPorColuna(Q_Solicitacao, field);
 }
 
-// Ascending by the column, after the sort marker (the statement is wrapped
-// once when it has none); the first row becomes current. The shared column
-// sort of the list screens does the same.
+// Ascending by the column, as the list screens' title sort does; the first
+// row becomes current.
 void TF_Aprovar_Compra_Detalhes_Novo::ordenaPorColuna(db::Query *query, const QString &column)
 {
     // Named as the database reported it.
     const db::Field *field = query->findField(column);
     if (!field)
         return;
-    const core::WaitCursor wait;
-    const QString marker = QStringLiteral("/* Clausula ORDER BY */");
-    QStringList lines = query->sql();
-    const auto at = std::find_if(lines.begin(), lines.end(), [&](const QString &l) { return l.contains(marker); });
-    if (at != lines.end())
-        lines.erase(at, lines.end());
-    else
-        lines = QStringList{QStringLiteral("SELECT * FROM (")} + lines + QStringList{QStringLiteral(") X")};
-    QString quoted = field->fieldName();
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    lines << marker << QStringLiteral("ORDER BY \"%1\"").arg(quoted);
-    query->close();
-    query->setSql(lines);
-    query->open();
+    framework::reopenWith(*query, framework::orderedStatement(query->sql(), QStringLiteral("ORDER BY ") + db::quoteName(field->fieldName())));
 }
 
 // --- Side screens, connected by their own work ---

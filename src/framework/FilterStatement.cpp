@@ -1,7 +1,6 @@
 #include "framework/FilterStatement.h"
 
 #include "platform/db/Query.h"
-#include "platform/db/SqlText.h"
 #include "platform/db/TempQuery.h"
 #include "platform/db/Transaction.h"
 
@@ -56,24 +55,6 @@ void tryStatement(db::Query &query, const QString &sql, const QList<db::Param> &
     test.open();
     test.close();
     work.done();
-}
-
-bool hasOwnWhere(const QString &sql)
-{
-    db::SqlLexer lexer(sql);
-    db::SqlToken token;
-    int depth = 0;
-    while (lexer.next(token)) {
-        const QStringView text = QStringView(sql).mid(token.begin, token.size);
-        if (token.kind == db::SqlTokenKind::Symbol && text == u"(")
-            ++depth;
-        else if (token.kind == db::SqlTokenKind::Symbol && text == u")")
-            --depth;
-        else if (depth == 0 && token.kind == db::SqlTokenKind::Name
-                 && text.compare(QLatin1String("where"), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
 }
 
 } // namespace framework

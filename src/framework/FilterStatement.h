@@ -32,9 +32,4 @@ void bindByName(db::Query &query, const QList<db::Param> &params);
 // leaves usable. Throws the database's error.
 void tryStatement(db::Query &query, const QString &sql, const QList<db::Param> &params);
 
-// Whether the statement has a WHERE of its own at the top level (outside
-// parentheses, literals, quoted names and comments). A stand-in until the
-// dataset layer's statement text offers its clause scanner.
-bool hasOwnWhere(const QString &sql);
-
 } // namespace framework

@@ -4,6 +4,7 @@
 #include "framework/TitleSort.h"
 #include "platform/core/WaitCursor.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlIdentifier.h"
 #include "platform/db/TempQuery.h"
 #include "platform/ui/DataGrid.h"
 
@@ -139,7 +140,7 @@ void TF_EntryGrid2::AtualizaValueFields(const QString &pChaveUnica)
         return;
     const db::Field &key = MainTable->fieldByName(pChaveUnica);
     db::TempQuery fresh(QStringList{QStringLiteral("SELECT * FROM ("), SQL_INICIAL_Filtro, QStringLiteral(") X"),
-                                    QStringLiteral("WHERE ") + framework::quotedField(key.fieldName())
+                                    QStringLiteral("WHERE ") + db::quoteName(key.fieldName())
                                         + QStringLiteral(" = :pChaveUnica")}
                             .join(QLatin1Char('\n')));
     for (db::Param &p : fresh.params()) {

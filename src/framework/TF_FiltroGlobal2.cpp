@@ -4,6 +4,7 @@
 #include "framework/FilterStatement.h"
 #include "platform/core/WaitCursor.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/MessageService.h"
 
@@ -171,7 +172,7 @@ void TF_FiltroGlobal2::apply(db::Query &MTable, const QList<framework::FilterFie
         return;
     }
 
-    const bool ownWhere = framework::hasOwnWhere(statement.join(QLatin1Char('\n')));
+    const bool ownWhere = db::findClauses(statement.join(QLatin1Char('\n'))).where >= 0;
     QStringList where;
     // The try's rows stand in parentheses, so that an "OR" row cannot escape its "1 = 0".
     QStringList never;

@@ -3,6 +3,7 @@
 #include "framework/TF_EntryGrid2.h"
 #include "platform/core/WaitCursor.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlIdentifier.h"
 #include "platform/db/SqlText.h"
 #include "platform/ui/DataGrid.h"
 
@@ -20,24 +21,8 @@ QString orderByMarker()
 
 qsizetype markerOffset(const QStringList &sql, const QString &marker, bool last)
 {
-    const QString text = sql.join(QLatin1Char('\n'));
-    db::SqlLexer lexer(text);
-    db::SqlToken token;
-    int depth = 0;
-    qsizetype found = -1;
-    while (lexer.next(token)) {
-        const QStringView piece = QStringView(text).mid(token.begin, token.size);
-        if (token.kind == db::SqlTokenKind::Symbol && piece == u"(")
-            ++depth;
-        else if (token.kind == db::SqlTokenKind::Symbol && piece == u")")
-            depth = qMax(0, depth - 1);
-        else if (token.kind == db::SqlTokenKind::Comment && depth == 0 && piece == marker) {
-            found = token.begin;
-            if (!last)
-                break;
-        }
-    }
-    return found;
+    return db::findComment(sql.join(QLatin1Char('
+')), marker, last);
 }
 
 int markerLine(const QStringList &sql, const QString &marker, bool last)
@@ -46,12 +31,6 @@ int markerLine(const QStringList &sql, const QString &marker, bool last)
     if (at < 0)
         return -1;
     return int(QStringView(sql.join(QLatin1Char('\n'))).left(at).count(QLatin1Char('\n')));
-}
-
-QString quotedField(const QString &fieldName)
-{
-    QString name = fieldName;
-    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
 QStringList orderedStatement(const QStringList &sql, const QString &orderLine)
@@ -92,7 +71,7 @@ std::optional<SortTarget> sortTarget(ui::DataGrid *grid, int column)
     const int index = model ? model->fieldIndexOf(column) : -1;
     if (!query || index < 0 || query->field(index).calculated())
         return std::nullopt;
-    return SortTarget{query, quotedField(query->field(index).fieldName())};
+    return SortTarget{query, db::quoteName(query->field(index).fieldName())};
 }
 
 void reopenWith(db::Query &query, const QStringList &sql)

@@ -27,9 +27,6 @@ qsizetype markerOffset(const QStringList &sql, const QString &marker, bool last)
 // The line of that occurrence, or -1.
 int markerLine(const QStringList &sql, const QString &marker, bool last);
 
-// A field name written into a statement: in double quotes, inner ones doubled.
-QString quotedField(const QString &fieldName);
-
 // The statement with only the text before its first ORDER BY marker kept,
 // then the marker line and the order line; a statement without the marker is
 // wrapped as "SELECT * FROM (" ... ") X" first, so later sorts only replace

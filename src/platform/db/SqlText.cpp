@@ -274,6 +274,21 @@ bool isOnlyComment(const QString &sql)
     return true;
 }
 
+qsizetype findComment(const QString &sql, QStringView comment, bool last)
+{
+    SqlLexer lexer(sql);
+    SqlToken t;
+    qsizetype found = -1;
+    while (lexer.next(t)) {
+        if (t.kind == SqlTokenKind::Comment && lexer.depth() == 0 && QStringView(sql).mid(t.begin, t.size) == comment) {
+            found = t.begin;
+            if (!last)
+                break;
+        }
+    }
+    return found;
+}
+
 namespace {
 
 bool isWord(QStringView sql, const SqlToken &t, QLatin1StringView word)

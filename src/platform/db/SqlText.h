@@ -73,6 +73,11 @@ PositionalSql toPositional(const QString &sql);
 // True when the statement holds nothing but comments and blanks.
 bool isOnlyComment(const QString &sql);
 
+// Where the comment stands as a token of its own outside literals, quoted
+// names, parentheses and brackets: the offset of its first or last
+// occurrence, or -1. List statements mark their clauses with such comments.
+qsizetype findComment(const QString &sql, QStringView comment, bool last);
+
 // Where a statement's own clauses are: key words outside comments, literals,
 // quoted names, parentheses and brackets, so that a subquery's WHERE, an
 // "over (order by ...)" or a marker comment naming a clause does not count.
