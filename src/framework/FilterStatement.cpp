@@ -1,6 +1,7 @@
 #include "framework/FilterStatement.h"
 
 #include "platform/db/Query.h"
+#include "platform/db/SqlText.h"
 #include "platform/db/TempQuery.h"
 #include "platform/db/Transaction.h"
 

@@ -21,8 +21,7 @@ QString orderByMarker()
 
 qsizetype markerOffset(const QStringList &sql, const QString &marker, bool last)
 {
-    return db::findComment(sql.join(QLatin1Char('
-')), marker, last);
+    return db::findComment(sql.join(QLatin1Char('\n')), marker, last);
 }
 
 int markerLine(const QStringList &sql, const QString &marker, bool last)

@@ -197,6 +197,32 @@ private slots:
         QCOMPARE(db::replaceOrderBy(sql, QStringLiteral("\"F\" ASC")), sorted);
         QCOMPARE(c.complete, complete);
     }
+
+    // Where a marker comment stands, first and last; "-" for none.
+    void markerComment_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("two at the top") << "select 1\n/* M */ x\n/* M */ y" << "/* M */ x\n/* M */ y" << "/* M */ y";
+        QTest::newRow("inside parentheses") << "select * from (select 1 /* M */) s" << "-" << "-";
+        QTest::newRow("inside a literal") << "select '/* M */'" << "-" << "-";
+        QTest::newRow("inside another comment") << "select 1 /* a /* M */ b */" << "-" << "-";
+        QTest::newRow("after a subquery") << "select * from (select 1) s /* M */" << "/* M */" << "/* M */";
+        QTest::newRow("other text") << "select 1 /* M2 */" << "-" << "-";
+    }
+    void markerComment()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        const auto at = [&](bool last) {
+            const qsizetype offset = db::findComment(sql, u"/* M */", last);
+            return offset < 0 ? QStringLiteral("-") : sql.mid(offset);
+        };
+        QCOMPARE(at(false), first);
+        QCOMPARE(at(true), last);
+    }
 };
 
 QTEST_APPLESS_MAIN(SqlTextTest)
