@@ -6,6 +6,7 @@
 // fails on a time.
 //
 //   build/bin/bench_search_dialog [rows]
+#include "BenchFigures.h"
 #include "TestDatabase.h"
 #include "framework/TF_PesquisaGlobal5.h"
 #include "platform/db/Database.h"
@@ -16,22 +17,13 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double msSince(const QElapsedTimer &t)
-{
-    return t.nsecsElapsed() / 1e6;
-}
+using bench::median;
+using bench::msSince;
 
 QString listOf(const QString &table)
 {
