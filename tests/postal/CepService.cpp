@@ -1,6 +1,6 @@
 #include "CepService.h"
 
-#include <QSslSocket>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -46,7 +46,7 @@ QString CepService::Received::argument(const QString &name) const
 }
 
 CepService::CepService(const QString &key, QObject *parent)
-    : QTcpServer(parent), m_key(key), m_addresses(knownAddresses())
+    : LoopbackService(parent), m_key(key), m_addresses(knownAddresses())
 {
 }
 
@@ -68,52 +68,15 @@ QList<CepService::Address> CepService::knownAddresses()
     };
 }
 
-bool CepService::start(const QSslCertificate &certificate, const QSslKey &key)
-{
-    m_certificate = certificate;
-    m_sslKey = key;
-    return listen(QHostAddress::LocalHost, 0);
-}
-
 QUrl CepService::url() const
 {
-    const QString scheme = m_certificate.isNull() ? QStringLiteral("http") : QStringLiteral("https");
-    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme).arg(serverPort()).arg(QString::fromLatin1(servicePath)));
+    return LoopbackService::url(servicePath);
 }
 
-void CepService::incomingConnection(qintptr socketDescriptor)
+void CepService::handle(QTcpSocket *socket, const LoopbackRequest &read)
 {
-    if (m_certificate.isNull()) {
-        auto *socket = new QTcpSocket(this);
-        socket->setSocketDescriptor(socketDescriptor);
-        serve(socket);
-        return;
-    }
-    auto *socket = new QSslSocket(this);
-    socket->setSocketDescriptor(socketDescriptor);
-    socket->setLocalCertificate(m_certificate);
-    socket->setPrivateKey(m_sslKey);
-    serve(socket);
-    socket->startServerEncryption();
-}
-
-void CepService::serve(QTcpSocket *socket)
-{
-    auto buffer = std::make_shared<QByteArray>();
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
-        buffer->append(socket->readAll());
-        const std::optional<LoopbackRequest> read = takeLoopbackRequest(*buffer);
-        if (!read)
-            return;
-        Received request;
-        static_cast<LoopbackRequest &>(request) = *read;
-        handle(socket, request);
-    });
-}
-
-void CepService::handle(QTcpSocket *socket, Received request)
-{
+    Received request;
+    static_cast<LoopbackRequest &>(request) = read;
     check(request);
     m_received.append(request);
     if (!request.shapeError.isEmpty()) {
@@ -240,17 +203,6 @@ void CepService::check(Received &request) const
         error = QStringLiteral("argumento a mais: <%1>").arg(x.name().toString());
     else if (x.hasError())
         error = x.errorString();
-}
-
-void CepService::reply(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &contentType,
-                       const QByteArray &body)
-{
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\n";
-    head += "Content-Type: " + contentType + "\r\n";
-    head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
-    head += "Connection: close\r\n\r\n";
-    socket->write(head + body);
-    socket->disconnectFromHost();
 }
 
 namespace {

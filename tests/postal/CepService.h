@@ -1,14 +1,11 @@
 #pragma once
 
-#include "LoopbackRequest.h"
+#include "LoopbackService.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMap>
-#include <QSslCertificate>
-#include <QSslKey>
 #include <QString>
-#include <QTcpServer>
 #include <QUrl>
 
 // A stand-in of the postal-code service on 127.0.0.1, on a free port, in the
@@ -18,7 +15,7 @@
 // in order, the access key) and answers from a small table of addresses keyed
 // by the code's eight digits. A request of the wrong shape, or with another
 // key, is answered with a fault and its fault kept.
-class CepService : public QTcpServer {
+class CepService : public LoopbackService {
     Q_OBJECT
 public:
     enum class Behaviour {
@@ -48,8 +45,6 @@ public:
 
     explicit CepService(const QString &key, QObject *parent = nullptr);
 
-    // Listens on 127.0.0.1, with TLS when a certificate is given.
-    bool start(const QSslCertificate &certificate = QSslCertificate(), const QSslKey &key = QSslKey());
     QUrl url() const;
 
     void setBehaviour(Behaviour b) { m_behaviour = b; }
@@ -62,15 +57,11 @@ public:
     Received last() const { return m_received.isEmpty() ? Received() : m_received.last(); }
 
 protected:
-    void incomingConnection(qintptr socketDescriptor) override;
+    void handle(QTcpSocket *socket, const LoopbackRequest &read) override;
 
 private:
-    void serve(QTcpSocket *socket);
-    void handle(QTcpSocket *socket, Received request);
     void check(Received &request) const;
     QList<Address> answerFor(const Received &request) const;
-    static void reply(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &contentType,
-                      const QByteArray &body);
     static QByteArray answerEnvelope(const QString &operation, const QList<Address> &addresses, bool multiRef);
     static QByteArray faultEnvelope(const QString &code, const QString &text);
 
@@ -78,7 +69,5 @@ private:
     Behaviour m_behaviour = Behaviour::Inline;
     int m_slowDelayMs = 3000;
     QList<Address> m_addresses;
-    QSslCertificate m_certificate;
-    QSslKey m_sslKey;
     QList<Received> m_received;
 };

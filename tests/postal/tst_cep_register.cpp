@@ -3,6 +3,7 @@
 // of cities, the city's name on leaving its code, deleting, and printing.
 #include "ScreenTest.h"
 #include "TestDatabase.h"
+#include "GridTexts.h"
 #include "TestRegistry.h"
 
 #include "framework/TF_PesquisaGlobal2.h"
@@ -25,14 +26,6 @@
 #include <memory>
 
 namespace {
-
-QStringList column(ui::DataGrid *grid, int c)
-{
-    QStringList texts;
-    for (int r = 0; r < grid->model()->rowCount(); ++r)
-        texts << grid->model()->index(r, c).data().toString();
-    return texts;
-}
 
 void type(QLineEdit *edit, const QString &text)
 {
@@ -126,9 +119,9 @@ private slots:
         QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Cep"));
         QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Logradouro"));
         QCOMPARE(grid->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Cidade"));
-        QCOMPARE(column(grid, 0), (QStringList{"78890-000", "79002-000", "79800-000", "85801-000", "85900-000",
+        QCOMPARE(columnTexts(grid, 0), (QStringList{"78890-000", "79002-000", "79800-000", "85801-000", "85900-000",
                                                "86010-010", "87020-025"}));
-        QCOMPARE(column(grid, 2), (QStringList{"SORRISO", "CAMPO GRANDE", "DOURADOS", "CASCAVEL", "TOLEDO",
+        QCOMPARE(columnTexts(grid, 2), (QStringList{"SORRISO", "CAMPO GRANDE", "DOURADOS", "CASCAVEL", "TOLEDO",
                                                "LONDRINA", "MARINGA"}));
     }
 
@@ -149,7 +142,7 @@ private slots:
         }));
         QCOMPARE(cityShown, QStringLiteral("TOLEDO"));
         QCOMPARE(stored(QStringLiteral("87030-000")), QStringLiteral("87030-000|RUA NOVA|6|null"));
-        QVERIFY(column(m_list->DBGrid1, 0).contains(QStringLiteral("87030-000")));
+        QVERIFY(columnTexts(m_list->DBGrid1, 0).contains(QStringLiteral("87030-000")));
         QCOMPARE(m_list->Q_Cep->fieldByName(QStringLiteral("CIDADE")).asString(), QStringLiteral("TOLEDO"));
     }
 
@@ -213,7 +206,7 @@ private slots:
         QTest::mouseClick(m_list->B_Exclui, Qt::LeftButton);
         QCOMPARE(ui::MessageService::last().text, QStringLiteral("Deseja excluir registro?"));
         QCOMPARE(stored(QStringLiteral("79800-000")).isEmpty(), yes);
-        QCOMPARE(column(m_list->DBGrid1, 0).contains(QStringLiteral("79800-000")), !yes);
+        QCOMPARE(columnTexts(m_list->DBGrid1, 0).contains(QStringLiteral("79800-000")), !yes);
     }
 
     // A code already registered is refused by the database; the form stays
@@ -263,9 +256,9 @@ private slots:
         QHeaderView *header = m_list->DBGrid1->horizontalHeader();
         const QPoint title(header->sectionViewportPosition(2) + 10, header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title);
-        QCOMPARE(column(m_list->DBGrid1, 2).first(), QStringLiteral("CAMPO GRANDE"));
+        QCOMPARE(columnTexts(m_list->DBGrid1, 2).first(), QStringLiteral("CAMPO GRANDE"));
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title);
-        QCOMPARE(column(m_list->DBGrid1, 2).first(), QStringLiteral("TOLEDO"));
+        QCOMPARE(columnTexts(m_list->DBGrid1, 2).first(), QStringLiteral("TOLEDO"));
     }
 };
 

@@ -2,6 +2,7 @@
 // go to the service, the grid lists its codes, and each way out of the window
 // gives its result; the search's errors reach the error form.
 #include "CepTest.h"
+#include "GridTexts.h"
 #include "TestRegistry.h"
 
 #include "lookups/cep/TF_CEP.h"
@@ -19,14 +20,6 @@
 #include <functional>
 
 namespace {
-
-QStringList column(ui::DataGrid *grid, int c)
-{
-    QStringList texts;
-    for (int r = 0; r < grid->model()->rowCount(); ++r)
-        texts << grid->model()->index(r, c).data().toString();
-    return texts;
-}
 
 void type(ui::TextEdit *box, const QString &text)
 {
@@ -69,11 +62,11 @@ private slots:
             type(f.edtEnd, QStringLiteral("rua"));
             f.spnLimite->setValue(1);
             QTest::mouseClick(f.B_Localiza, Qt::LeftButton);
-            found = column(f.DBGrid1, 0);
+            found = columnTexts(f.DBGrid1, 0);
             shown = {f.edtMunic->text(), f.edtUf->text(), f.edtEnd->text()};
             f.spnLimite->setValue(30);
             QTest::mouseClick(f.B_Localiza, Qt::LeftButton);
-            found += column(f.DBGrid1, 0);
+            found += columnTexts(f.DBGrid1, 0);
         });
         QCOMPARE(shown, (QStringList{"CURITIBA", "PR", "RUA"}));
         QCOMPARE(found, (QStringList{"80010-000", "80010-000", "80020-000"}));
@@ -182,7 +175,7 @@ private slots:
         });
         QStringList kept;
         pesquisa(form, [&](TF_CEP &f) {
-            kept = QStringList{f.edtMunic->text()} + column(f.DBGrid1, 0);
+            kept = QStringList{f.edtMunic->text()} + columnTexts(f.DBGrid1, 0);
             QTest::mouseClick(f.B_OK, Qt::LeftButton);
         });
         QCOMPARE(kept, (QStringList{"MARINGA", "87020-000", "87020-025"}));
@@ -212,7 +205,7 @@ private slots:
             if (text.startsWith(QStringLiteral("Não foi possível conectar")))
                 m_service->close();
             QTest::mouseClick(f.B_Localiza, Qt::LeftButton);
-            rowsAfter = column(f.DBGrid1, 0);
+            rowsAfter = columnTexts(f.DBGrid1, 0);
             QVERIFY(f.isVisible());
         });
         QList<ui::ShownMessage> errors;
