@@ -119,13 +119,8 @@ void FreightCardService::handle(QTcpSocket *socket, const LoopbackRequest &read)
 void FreightCardService::check(Received &request, const QString &serviceNamespace)
 {
     QString &error = request.shapeError;
-    if (request.method != "POST")
-        error = QStringLiteral("método %1").arg(QString::fromLatin1(request.method));
-    else if (request.path != servicePath)
-        error = QStringLiteral("caminho %1").arg(QString::fromLatin1(request.path));
-    else if (!request.headers.value("content-type").startsWith("text/xml"))
-        error = QStringLiteral("tipo de conteúdo %1").arg(QString::fromLatin1(request.headers.value("content-type")));
-    else if (request.headers.value("soapaction", "none") != "\"\"")
+    error = xmlPostError(request, servicePath);
+    if (error.isEmpty() && request.headers.value("soapaction", "none") != "\"\"")
         error = QStringLiteral("SOAPAction %1").arg(QString::fromLatin1(request.headers.value("soapaction", "none")));
     if (!error.isEmpty())
         return;

@@ -143,12 +143,7 @@ void CepService::check(Received &request) const
 {
     QString &error = request.shapeError;
     const QByteArray action = request.headers.value("soapaction");
-    if (request.method != "POST")
-        error = QStringLiteral("método %1").arg(QString::fromLatin1(request.method));
-    else if (request.path != servicePath)
-        error = QStringLiteral("caminho %1").arg(QString::fromLatin1(request.path));
-    else if (!request.headers.value("content-type").startsWith("text/xml"))
-        error = QStringLiteral("tipo de conteúdo %1").arg(QString::fromLatin1(request.headers.value("content-type")));
+    error = xmlPostError(request, servicePath);
     if (!error.isEmpty())
         return;
 

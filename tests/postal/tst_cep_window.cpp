@@ -6,7 +6,10 @@
 #include "TestRegistry.h"
 
 #include "lookups/cep/TF_CEP.h"
+#include "platform/core/Error.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/TempQuery.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalDriver.h"
@@ -15,6 +18,7 @@
 #include <QApplication>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -180,6 +184,25 @@ private slots:
         });
         QCOMPARE(kept, (QStringList{"MARINGA", "87020-000", "87020-025"}));
         QCOMPARE(form.Dados.CEP, QStringLiteral("87020-000"));
+    }
+
+    // A session whose transaction a failed statement aborted cannot open the
+    // window's list: 9, and nothing shown.
+    void windowThatCannotOpen()
+    {
+        dataBase().startTransaction();
+        db::TempQuery broken(QStringLiteral("select 1 / 0"));
+        QVERIFY_THROWS_EXCEPTION(core::Error, broken.open());
+        TF_CEP form;
+        QTimer::singleShot(5000, &form, [] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                qWarning("the window opened");
+                modal->close();
+            }
+        });
+        QCOMPARE(form.Pesquisa(), 9);
+        QVERIFY(!form.UltimaFalha().isEmpty());
+        dataBase().rollback();
     }
 
     void searchErrorsReachTheErrorForm_data()

@@ -19,6 +19,17 @@ QUrl LoopbackService::url(const QByteArray &path) const
                     .arg(QString::fromLatin1(path)));
 }
 
+QString LoopbackService::xmlPostError(const LoopbackRequest &request, const QByteArray &path)
+{
+    if (request.method != "POST")
+        return QStringLiteral("método %1").arg(QString::fromLatin1(request.method));
+    if (request.path != path)
+        return QStringLiteral("caminho %1").arg(QString::fromLatin1(request.path));
+    if (!request.headers.value("content-type").startsWith("text/xml"))
+        return QStringLiteral("tipo de conteúdo %1").arg(QString::fromLatin1(request.headers.value("content-type")));
+    return QString();
+}
+
 void LoopbackService::reply(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &contentType,
                             const QByteArray &body)
 {

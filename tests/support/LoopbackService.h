@@ -25,6 +25,10 @@ public:
     // The address of a path of the service, http or https as it listens.
     QUrl url(const QByteArray &path) const;
 
+    // What is wrong with a request that should post XML to the path; empty
+    // when nothing is.
+    static QString xmlPostError(const LoopbackRequest &request, const QByteArray &path);
+
     // A whole answer with its length; then the connection closes.
     static void reply(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &contentType,
                       const QByteArray &body);

@@ -7,6 +7,7 @@
 #include "platform/db/TempQuery.h"
 #include "platform/net/TextMask.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/ErrorGuard.h"
 #include "platform/ui/TextEdit.h"
 
 #include <QAction>
@@ -177,10 +178,18 @@ int TF_CEP::Consulta(const QString &cep) noexcept
     return Falha;
 }
 
-int TF_CEP::Pesquisa()
+int TF_CEP::Pesquisa() noexcept
 {
-    if (!CDS->active())
-        recriaCDS();
+    m_falha.clear();
+    if (!CDS->active()) {
+        try {
+            recriaCDS();
+        } catch (const std::exception &e) {
+            m_falha = ui::errorText(e);
+            return Falha;
+        }
+    }
+    // The window's own handlers are guarded: nothing leaves it.
     if (!runModal())
         return Cancelado;
     // OK on an empty list is no choice.

@@ -36,15 +36,16 @@ public:
     // with Dados left empty. Never throws, and shows nothing.
     int Consulta(const QString &cep) noexcept;
     // The window: -2 when the user gives up or takes no row, else Consulta of
-    // the chosen row's code. The search's own errors reach the error handler.
-    int Pesquisa();
+    // the chosen row's code; 9 when the window cannot open. The search's own
+    // errors reach the error handler. Never throws.
+    int Pesquisa() noexcept;
     // Dados emptied: IDCidade 0, every text empty.
     void Inicializa();
     // Writes Dados into the tables (postalcode::sincronizaTabelas); throws
     // when that fails, having written nothing.
     void SincronizaTabelas();
-    // Why the last Consulta gave 9, with the access key hidden; empty after
-    // any other result.
+    // Why the last Consulta or Pesquisa gave 9, with the access key hidden;
+    // empty after any other result.
     QString UltimaFalha() const { return m_falha; }
 
     ui::TextEdit *edtMunic = nullptr;
