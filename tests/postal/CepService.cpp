@@ -86,7 +86,8 @@ void CepService::handle(QTcpSocket *socket, const LoopbackRequest &read)
     }
     if (request.argument(QStringLiteral("pHashAut")) != m_key) {
         reply(socket, 500, "Internal Server Error", "text/xml; charset=utf-8",
-              faultEnvelope(QStringLiteral("SOAP-ENV:Server"), QStringLiteral("Acesso negado")));
+              faultEnvelope(QStringLiteral("SOAP-ENV:Server"), QStringLiteral("Acesso negado para a chave %1")
+                                                                   .arg(request.argument(QStringLiteral("pHashAut")))));
         return;
     }
     const QList<Address> found = answerFor(request);

@@ -13,8 +13,8 @@
 // records it, checks its shape (POST to the SOAP path, the operation's SOAP
 // action, the operation in the service's namespace with its typed arguments
 // in order, the access key) and answers from a small table of addresses keyed
-// by the code's eight digits. A request of the wrong shape, or with another
-// key, is answered with a fault and its fault kept.
+// by the code's eight digits. A request of the wrong shape is answered with a
+// fault and its fault kept; one with another key with a fault that repeats it.
 class CepService : public LoopbackService {
     Q_OBJECT
 public:

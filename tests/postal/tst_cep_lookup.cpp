@@ -132,7 +132,7 @@ private slots:
         TF_CEP form;
         QCOMPARE(consulta(form, QStringLiteral("87020-000")), 9);
         QCOMPARE(m_service->last().argument(QStringLiteral("pHashAut")), QStringLiteral("outra-chave-secreta"));
-        QCOMPARE(form.UltimaFalha(), QStringLiteral("O serviço de CEP devolveu um erro: Acesso negado"));
+        QCOMPARE(form.UltimaFalha(), QStringLiteral("O serviço de CEP devolveu um erro: Acesso negado para a chave ****"));
     }
 
     void settings_data()
