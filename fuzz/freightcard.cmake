@@ -5,6 +5,7 @@ kavra_add_fuzzer(fuzz_freightcard_answer QT Core Xml SOURCES
   ${KAVRA_ROOT}/src/lookups/freightcard/Messages.cpp
   ${KAVRA_ROOT}/src/lookups/freightcard/TReturnPamCard.cpp
   ${KAVRA_ROOT}/src/lookups/freightcard/LogMask.cpp
+  ${KAVRA_ROOT}/src/platform/net/SoapEncoding.cpp
   ${KAVRA_ROOT}/src/platform/net/SoapEnvelope.cpp
   ${KAVRA_ROOT}/src/platform/net/TextMask.cpp
   ${KAVRA_ROOT}/src/platform/net/XmlBounds.cpp

@@ -404,6 +404,95 @@
     </message>
 </context>
 <context>
+    <name>TF_CEP</name>
+    <message>
+        <source>Pesquisa CEP</source>
+        <translation>Postal code search</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipality</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Limitar ao máximo</source>
+        <translation>Limit to at most</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>results</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>Postal code</translation>
+    </message>
+    <message>
+        <source>Endereco</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Municipio</source>
+        <translation>Municipality</translation>
+    </message>
+    <message>
+        <source>Erro desconhecido</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CepCadastro</name>
+    <message>
+        <source>Cep</source>
+        <translation>Postal code</translation>
+    </message>
+    <message>
+        <source>Logradouro</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CepCadastroDetalhe</name>
+    <message>
+        <source>Detalhes Cep</source>
+        <translation>Postal code details</translation>
+    </message>
+    <message>
+        <source>Cep</source>
+        <translation>Postal code</translation>
+    </message>
+    <message>
+        <source>Logradouro</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Pesquisa a cidade (F3)</source>
+        <translation>Searches the city (F3)</translation>
+    </message>
+</context>
+<context>
     <name>TF_Erro</name>
     <message>
         <source>Mensagem</source>
@@ -785,6 +874,17 @@
     <message>
         <source>%1 a %2</source>
         <translation>%1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Cep</name>
+    <message>
+        <source>Cep</source>
+        <translation>Postal code</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1697,29 @@
     </message>
 </context>
 <context>
+    <name>net::SoapEncoding</name>
+    <message>
+        <source>A resposta do %1 cresce além do limite ao seguir as suas referências.</source>
+        <translation>The response from the %1 grows past the limit when its references are followed.</translation>
+    </message>
+    <message>
+        <source>A resposta do %1 traz uma referência externa (&quot;%2&quot;), que não é seguida.</source>
+        <translation>The response from the %1 carries an external reference (&quot;%2&quot;), which is not followed.</translation>
+    </message>
+    <message>
+        <source>A resposta do %1 refere-se ao elemento &quot;%2&quot;, que ela não traz.</source>
+        <translation>The response from the %1 refers to the element &quot;%2&quot;, which it does not carry.</translation>
+    </message>
+    <message>
+        <source>A resposta do %1 traz uma referência circular (&quot;%2&quot;).</source>
+        <translation>The response from the %1 carries a circular reference (&quot;%2&quot;).</translation>
+    </message>
+    <message>
+        <source>A resposta do %1 veio sem conteúdo.</source>
+        <translation>The response from the %1 had no content.</translation>
+    </message>
+</context>
+<context>
     <name>net::SoapEnvelope</name>
     <message>
         <source>sem descrição</source>
@@ -1703,6 +1826,28 @@
     <message>
         <source>marca longa demais</source>
         <translation>tag too long</translation>
+    </message>
+</context>
+<context>
+    <name>postalcode::CepMessages</name>
+    <message>
+        <source>serviço de CEP</source>
+        <translation>postal code service</translation>
+    </message>
+    <message>
+        <source>A resposta do %1 não é a da operação %2 (veio &quot;%3&quot;).</source>
+        <translation>The response from the %1 is not that of the operation %2 (it was &quot;%3&quot;).</translation>
+    </message>
+</context>
+<context>
+    <name>postalcode::CepSettings</name>
+    <message>
+        <source>O endereço do %1 não está configurado. Informe-o em %2.</source>
+        <translation>The address of the %1 is not configured. Set it in %2.</translation>
+    </message>
+    <message>
+        <source>A chave de acesso do %1 não está configurada. Informe-a em %2.</source>
+        <translation>The access key of the %1 is not configured. Set it in %2.</translation>
     </message>
 </context>
 <context>

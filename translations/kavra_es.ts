@@ -404,6 +404,95 @@
     </message>
 </context>
 <context>
+    <name>TF_CEP</name>
+    <message>
+        <source>Pesquisa CEP</source>
+        <translation>Búsqueda de código postal</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>Município</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Limitar ao máximo</source>
+        <translation>Limitar a un máximo de</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>resultados</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Endereco</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Municipio</source>
+        <translation>Municipio</translation>
+    </message>
+    <message>
+        <source>Erro desconhecido</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CepCadastro</name>
+    <message>
+        <source>Cep</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Logradouro</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CepCadastroDetalhe</name>
+    <message>
+        <source>Detalhes Cep</source>
+        <translation>Detalles del código postal</translation>
+    </message>
+    <message>
+        <source>Cep</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Logradouro</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Pesquisa a cidade (F3)</source>
+        <translation>Busca la ciudad (F3)</translation>
+    </message>
+</context>
+<context>
     <name>TF_Erro</name>
     <message>
         <source>Mensagem</source>
@@ -785,6 +874,17 @@
     <message>
         <source>%1 a %2</source>
         <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Cep</name>
+    <message>
+        <source>Cep</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
     </message>
 </context>
 <context>
@@ -1597,6 +1697,29 @@
     </message>
 </context>
 <context>
+    <name>net::SoapEncoding</name>
+    <message>
+        <source>A resposta do %1 cresce além do limite ao seguir as suas referências.</source>
+        <translation>La respuesta del %1 crece más allá del límite al seguir sus referencias.</translation>
+    </message>
+    <message>
+        <source>A resposta do %1 traz uma referência externa (&quot;%2&quot;), que não é seguida.</source>
+        <translation>La respuesta del %1 trae una referencia externa (&quot;%2&quot;), que no se sigue.</translation>
+    </message>
+    <message>
+        <source>A resposta do %1 refere-se ao elemento &quot;%2&quot;, que ela não traz.</source>
+        <translation>La respuesta del %1 se refiere al elemento &quot;%2&quot;, que ella no trae.</translation>
+    </message>
+    <message>
+        <source>A resposta do %1 traz uma referência circular (&quot;%2&quot;).</source>
+        <translation>La respuesta del %1 trae una referencia circular (&quot;%2&quot;).</translation>
+    </message>
+    <message>
+        <source>A resposta do %1 veio sem conteúdo.</source>
+        <translation>La respuesta del %1 vino sin contenido.</translation>
+    </message>
+</context>
+<context>
     <name>net::SoapEnvelope</name>
     <message>
         <source>sem descrição</source>
@@ -1703,6 +1826,28 @@
     <message>
         <source>marca longa demais</source>
         <translation>etiqueta demasiado larga</translation>
+    </message>
+</context>
+<context>
+    <name>postalcode::CepMessages</name>
+    <message>
+        <source>serviço de CEP</source>
+        <translation>servicio de código postal</translation>
+    </message>
+    <message>
+        <source>A resposta do %1 não é a da operação %2 (veio &quot;%3&quot;).</source>
+        <translation>La respuesta del %1 no es la de la operación %2 (vino &quot;%3&quot;).</translation>
+    </message>
+</context>
+<context>
+    <name>postalcode::CepSettings</name>
+    <message>
+        <source>O endereço do %1 não está configurado. Informe-o em %2.</source>
+        <translation>La dirección del %1 no está configurada. Infórmela en %2.</translation>
+    </message>
+    <message>
+        <source>A chave de acesso do %1 não está configurada. Informe-a em %2.</source>
+        <translation>La clave de acceso del %1 no está configurada. Infórmela en %2.</translation>
     </message>
 </context>
 <context>

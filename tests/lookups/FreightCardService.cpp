@@ -2,7 +2,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QSslSocket>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -19,21 +19,13 @@ const QByteArray servicePath = QByteArrayLiteral("/ws/WSTransacional");
 } // namespace
 
 FreightCardService::FreightCardService(const QString &serviceNamespace, QObject *parent)
-    : QTcpServer(parent), m_namespace(serviceNamespace)
+    : LoopbackService(parent), m_namespace(serviceNamespace)
 {
-}
-
-bool FreightCardService::start(const QSslCertificate &certificate, const QSslKey &key)
-{
-    m_certificate = certificate;
-    m_key = key;
-    return listen(QHostAddress::LocalHost, 0);
 }
 
 QUrl FreightCardService::url() const
 {
-    const QString scheme = m_certificate.isNull() ? QStringLiteral("http") : QStringLiteral("https");
-    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme).arg(serverPort()).arg(QString::fromLatin1(servicePath)));
+    return LoopbackService::url(servicePath);
 }
 
 QUrl FreightCardService::wsdlUrl() const
@@ -64,41 +56,12 @@ QList<Pair> FreightCardService::notFoundAnswer()
     };
 }
 
-void FreightCardService::incomingConnection(qintptr socketDescriptor)
+void FreightCardService::handle(QTcpSocket *socket, const LoopbackRequest &read)
 {
-    if (m_certificate.isNull()) {
-        auto *socket = new QTcpSocket(this);
-        socket->setSocketDescriptor(socketDescriptor);
-        serve(socket);
-        return;
-    }
-    auto *socket = new QSslSocket(this);
-    socket->setSocketDescriptor(socketDescriptor);
-    socket->setLocalCertificate(m_certificate);
-    socket->setPrivateKey(m_key);
-    serve(socket);
-    socket->startServerEncryption();
-}
-
-void FreightCardService::serve(QTcpSocket *socket)
-{
-    auto buffer = std::make_shared<QByteArray>();
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
-        buffer->append(socket->readAll());
-        const std::optional<LoopbackRequest> read = takeLoopbackRequest(*buffer);
-        if (!read)
-            return;
-        Received request;
-        static_cast<LoopbackRequest &>(request) = *read;
-        const QCursor *cursor = QGuiApplication::overrideCursor();
-        request.cursorShape = cursor ? int(cursor->shape()) : -1;
-        handle(socket, request);
-    });
-}
-
-void FreightCardService::handle(QTcpSocket *socket, Received request)
-{
+    Received request;
+    static_cast<LoopbackRequest &>(request) = read;
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    request.cursorShape = cursor ? int(cursor->shape()) : -1;
     if (request.method == "GET" && request.path == servicePath + "?wsdl") {
         m_received.append(request);
         reply(socket, 200, "OK", "text/xml; charset=utf-8", description());
@@ -156,13 +119,8 @@ void FreightCardService::handle(QTcpSocket *socket, Received request)
 void FreightCardService::check(Received &request, const QString &serviceNamespace)
 {
     QString &error = request.shapeError;
-    if (request.method != "POST")
-        error = QStringLiteral("método %1").arg(QString::fromLatin1(request.method));
-    else if (request.path != servicePath)
-        error = QStringLiteral("caminho %1").arg(QString::fromLatin1(request.path));
-    else if (!request.headers.value("content-type").startsWith("text/xml"))
-        error = QStringLiteral("tipo de conteúdo %1").arg(QString::fromLatin1(request.headers.value("content-type")));
-    else if (request.headers.value("soapaction", "none") != "\"\"")
+    error = xmlPostError(request, servicePath);
+    if (error.isEmpty() && request.headers.value("soapaction", "none") != "\"\"")
         error = QStringLiteral("SOAPAction %1").arg(QString::fromLatin1(request.headers.value("soapaction", "none")));
     if (!error.isEmpty())
         return;
@@ -214,17 +172,6 @@ void FreightCardService::check(Received &request, const QString &serviceNamespac
         error = QStringLiteral("conteúdo depois do envelope");
     if (error.isEmpty() && x.hasError())
         error = x.errorString();
-}
-
-void FreightCardService::reply(QTcpSocket *socket, int status, const QByteArray &reason,
-                               const QByteArray &contentType, const QByteArray &body)
-{
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\n";
-    head += "Content-Type: " + contentType + "\r\n";
-    head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
-    head += "Connection: close\r\n\r\n";
-    socket->write(head + body);
-    socket->disconnectFromHost();
 }
 
 namespace {

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "LoopbackRequest.h"
+#include "LoopbackService.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QPair>
-#include <QSslCertificate>
-#include <QSslKey>
 #include <QString>
-#include <QTcpServer>
 #include <QUrl>
 
 using Pair = QPair<QString, QString>;
@@ -18,7 +15,7 @@ using Pair = QPair<QString, QString>;
 // each request as the real service would, records it, checks its shape
 // (envelope, operation, namespace, key/value pairs) and answers as told. A
 // request of the wrong shape is answered with a fault and its fault kept.
-class FreightCardService : public QTcpServer {
+class FreightCardService : public LoopbackService {
     Q_OBJECT
 public:
     enum class Behaviour {
@@ -38,8 +35,6 @@ public:
 
     explicit FreightCardService(const QString &serviceNamespace, QObject *parent = nullptr);
 
-    // Listens on 127.0.0.1, with TLS when a certificate is given.
-    bool start(const QSslCertificate &certificate = QSslCertificate(), const QSslKey &key = QSslKey());
     QUrl url() const;
     QUrl wsdlUrl() const;
 
@@ -55,14 +50,10 @@ public:
     Received last() const { return m_received.isEmpty() ? Received() : m_received.last(); }
 
 protected:
-    void incomingConnection(qintptr socketDescriptor) override;
+    void handle(QTcpSocket *socket, const LoopbackRequest &read) override;
 
 private:
-    void serve(QTcpSocket *socket);
-    void handle(QTcpSocket *socket, Received request);
     static void check(Received &request, const QString &serviceNamespace);
-    static void reply(QTcpSocket *socket, int status, const QByteArray &reason, const QByteArray &contentType,
-                      const QByteArray &body);
     QByteArray answerEnvelope(const QList<Pair> &pairs) const;
     static QByteArray faultEnvelope(const QString &code, const QString &text);
     QByteArray description() const;
@@ -72,7 +63,5 @@ private:
     QList<Pair> m_answer;
     int m_slowDelayMs = 5000;
     QString m_faultText = QStringLiteral("Contratante não autorizado");
-    QSslCertificate m_certificate;
-    QSslKey m_key;
     QList<Received> m_received;
 };

@@ -1,6 +1,7 @@
 #include "lookups/freightcard/Messages.h"
 
 #include "platform/core/Error.h"
+#include "platform/net/SoapEncoding.h"
 #include "platform/net/SoapEnvelope.h"
 
 #include <QCoreApplication>
@@ -15,32 +16,6 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(freightcard::Messages)
 };
 
-// XML 1.0 cannot carry most control characters, not even escaped: a stray one
-// in a registry field would make the whole request unreadable to the service.
-QString xmlText(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const char16_t u = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            out += c;
-            out += text.at(++i);
-        } else if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF) {
-            continue;
-        } else if (u >= 0x20 || u == u'\t' || u == u'\n' || u == u'\r') {
-            out += c;
-        }
-    }
-    return out;
-}
-
-QString leafText(const net::XmlElement *e)
-{
-    return e && !e->isNil() ? e->text : QString();
-}
-
 } // namespace
 
 QString serviceCaption()
@@ -53,13 +28,13 @@ QByteArray writeExecuteRequest(const requestTO &arg0, const QString &serviceName
     return net::writeSoapEnvelope(serviceNamespace, serviceCaption(), [&](QXmlStreamWriter &w) {
         w.writeStartElement(serviceNamespace, QStringLiteral("execute"));
         w.writeStartElement(QStringLiteral("arg0"));
-        w.writeTextElement(QStringLiteral("context"), xmlText(arg0.context));
+        w.writeTextElement(QStringLiteral("context"), net::xmlText(arg0.context));
         for (const std::optional<fieldTO> &slot : arg0.fields) {
             if (!slot)
                 continue;
             w.writeStartElement(QStringLiteral("fields"));
-            w.writeTextElement(QStringLiteral("key"), xmlText(slot->key));
-            w.writeTextElement(QStringLiteral("value"), xmlText(slot->value));
+            w.writeTextElement(QStringLiteral("key"), net::xmlText(slot->key));
+            w.writeTextElement(QStringLiteral("value"), net::xmlText(slot->value));
             w.writeEndElement();
         }
         w.writeEndElement();
@@ -83,8 +58,8 @@ responseTO readExecuteAnswer(const net::XmlElement &content)
     for (const net::XmlElement &item : result->children) {
         if (item.name != QLatin1String("fields") || item.isNil())
             continue;
-        answer.fields.append({leafText(item.child(QStringLiteral("key"))),
-                              leafText(item.child(QStringLiteral("value")))});
+        answer.fields.append({net::valueText(item.child(QStringLiteral("key"))),
+                              net::valueText(item.child(QStringLiteral("value")))});
     }
     return answer;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace net {
@@ -25,6 +26,9 @@ struct ChannelOptions {
     QString keyPassword;
     QString caCertificatesFile; // extra trusted authorities (PEM), when set
     qint64 maxAnswerBytes = 1024 * 1024;
+    // Further secrets the channel hides from its messages, such as an access
+    // key that travels in the request's body.
+    QStringList secrets;
 };
 
 } // namespace net

@@ -28,7 +28,8 @@ qint64 boundedNumber(const core::ModuleSettings &settings, const QString &key, q
 
 } // namespace
 
-ChannelOptions readChannelOptions(const core::ModuleSettings &s, const QString &serviceCaption)
+ChannelOptions readChannelOptions(const core::ModuleSettings &s, const QString &serviceCaption,
+                                  const QString &certificateKeySetting)
 {
     ChannelOptions o;
     o.serviceCaption = serviceCaption;
@@ -43,7 +44,7 @@ ChannelOptions readChannelOptions(const core::ModuleSettings &s, const QString &
     o.user = s.value(QStringLiteral("user"));
     o.password = s.value(QStringLiteral("password"));
     o.certificateFile = s.value(QStringLiteral("certificate"));
-    o.keyFile = s.value(QStringLiteral("key"));
+    o.keyFile = s.value(certificateKeySetting);
     o.keyPassword = s.value(QStringLiteral("key_password"));
     o.caCertificatesFile = s.value(QStringLiteral("ca_certificates"));
     return o;

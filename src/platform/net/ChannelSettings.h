@@ -12,7 +12,10 @@ namespace net {
 //   certificate, key, key_password   a client certificate, when it needs one
 //   ca_certificates extra trusted authorities (PEM); verification stays on
 // A timeout or size that is not a whole number in range is a core::Error
-// saying where to correct it. The address is the client's own business.
-ChannelOptions readChannelOptions(const core::ModuleSettings &settings, const QString &serviceCaption);
+// saying where to correct it. The address is the client's own business. A
+// group whose "key" means something else (a service's access key) names the
+// setting of the certificate's private key itself.
+ChannelOptions readChannelOptions(const core::ModuleSettings &settings, const QString &serviceCaption,
+                                  const QString &certificateKeySetting = QStringLiteral("key"));
 
 } // namespace net

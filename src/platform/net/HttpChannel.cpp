@@ -71,6 +71,8 @@ HttpChannel::HttpChannel(ChannelOptions options) : m_options(std::move(options))
     m_options.maxAnswerBytes = std::clamp<qint64>(m_options.maxAnswerBytes, 1, maxAnswerCeilingBytes);
     m_secrets.addCredentials(m_options.user, m_options.password);
     m_secrets.addSecret(m_options.keyPassword);
+    for (const QString &secret : m_options.secrets)
+        m_secrets.addSecret(secret);
 }
 
 void HttpChannel::fail(const QString &message) const

@@ -25,6 +25,11 @@ XmlLimits limitsUntil(const QDeadlineTimer &deadline)
 
 XmlElement SoapChannel::call(const QByteArray &envelope, const QString &soapAction) const
 {
+    return std::move(callBody(envelope, soapAction).children.front());
+}
+
+XmlElement SoapChannel::callBody(const QByteArray &envelope, const QString &soapAction) const
+{
     const QDeadlineTimer deadline = startCall();
     HttpRequest request;
     request.method = QByteArrayLiteral("POST");
@@ -36,7 +41,7 @@ XmlElement SoapChannel::call(const QByteArray &envelope, const QString &soapActi
     const QString &caption = options().serviceCaption;
     try {
         if (answer.status >= 200 && answer.status < 300)
-            return soapBodyContent(answer.body, caption, limitsUntil(deadline));
+            return soapBody(answer.body, caption, limitsUntil(deadline));
         if (const std::optional<QString> fault = soapFaultText(answer.body, limitsUntil(deadline)))
             fail(soapFaultMessage(caption, *fault));
     } catch (const core::Error &e) {

@@ -19,6 +19,9 @@ public:
     // of the answer's body. A fault, in any answer, becomes a core::Error with
     // the fault's text; any other error status a core::Error naming the status.
     XmlElement call(const QByteArray &envelope, const QString &soapAction = QString()) const;
+    // The same, giving the whole body of the answer (an encoded answer keeps
+    // the elements its first one refers to beside it).
+    XmlElement callBody(const QByteArray &envelope, const QString &soapAction = QString()) const;
 
     // Fetches and reads an XML document, such as the service description.
     XmlElement fetchXml(const QUrl &url) const;

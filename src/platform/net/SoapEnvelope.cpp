@@ -68,6 +68,25 @@ bool isFault(const XmlElement &e)
 
 } // namespace
 
+QString xmlText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const char16_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += text.at(++i);
+        } else if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF) {
+            continue;
+        } else if (u >= 0x20 || u == u'\t' || u == u'\n' || u == u'\r') {
+            out += c;
+        }
+    }
+    return out;
+}
+
 bool isNamespaceUri(const QString &uri)
 {
     if (uri.isEmpty() || uri.size() > maxNamespaceLength)
@@ -112,7 +131,7 @@ QString soapFaultMessage(const QString &serviceCaption, const QString &text)
     return Texts::tr("O %1 devolveu um erro: %2").arg(serviceCaption, text);
 }
 
-XmlElement soapBodyContent(const QByteArray &bytes, const QString &serviceCaption, const XmlLimits &limits)
+XmlElement soapBody(const QByteArray &bytes, const QString &serviceCaption, const XmlLimits &limits)
 {
     XmlElement root = parseXml(bytes, serviceCaption, limits);
     XmlElement *body = envelopeBody(root);
@@ -120,10 +139,14 @@ XmlElement soapBodyContent(const QByteArray &bytes, const QString &serviceCaptio
         throw core::Error(Texts::tr("A resposta do %1 não é uma mensagem SOAP.").arg(serviceCaption));
     if (body->children.empty())
         throw core::Error(Texts::tr("A resposta do %1 veio sem conteúdo.").arg(serviceCaption));
-    XmlElement &content = body->children.front();
-    if (isFault(content))
-        throw core::Error(soapFaultMessage(serviceCaption, faultText(content)));
-    return std::move(content);
+    if (isFault(body->children.front()))
+        throw core::Error(soapFaultMessage(serviceCaption, faultText(body->children.front())));
+    return std::move(*body);
+}
+
+XmlElement soapBodyContent(const QByteArray &bytes, const QString &serviceCaption, const XmlLimits &limits)
+{
+    return std::move(soapBody(bytes, serviceCaption, limits).children.front());
 }
 
 std::optional<QString> soapFaultText(const QByteArray &bytes, const XmlLimits &limits)

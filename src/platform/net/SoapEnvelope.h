@@ -22,6 +22,11 @@ inline const QString soap12Namespace = QStringLiteral("http://www.w3.org/2003/05
 QByteArray writeSoapEnvelope(const QString &serviceNamespace, const QString &serviceCaption,
                              const std::function<void(QXmlStreamWriter &)> &writeBody);
 
+// The text as XML 1.0 can carry it: the control characters it cannot carry,
+// not even escaped, and stray surrogates left out, so that one of them in a
+// registry field does not make the whole request unreadable to the service.
+QString xmlText(const QString &text);
+
 // True for an absolute URI of printable ASCII that needs no escaping in an
 // attribute: a scheme and something after it, none of & < > " or blanks.
 bool isNamespaceUri(const QString &uri);
@@ -33,6 +38,9 @@ void checkNamespaceUri(const QString &uri, const QString &serviceCaption);
 // or a body without content, becomes a core::Error as well.
 XmlElement soapBodyContent(const QByteArray &bytes, const QString &serviceCaption,
                            const XmlLimits &limits = XmlLimits());
+// The whole body of a SOAP answer, with the same checks: an encoded answer
+// keeps the elements its first one refers to beside it.
+XmlElement soapBody(const QByteArray &bytes, const QString &serviceCaption, const XmlLimits &limits = XmlLimits());
 
 // The fault text when the bytes are a SOAP fault, nothing otherwise. Never throws.
 std::optional<QString> soapFaultText(const QByteArray &bytes, const XmlLimits &limits = XmlLimits());

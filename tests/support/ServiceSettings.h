@@ -3,6 +3,7 @@
 #include "ScopeGuards.h"
 
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -10,19 +11,19 @@
 #include <memory>
 #include <string>
 
-// The freight-card settings of one test case: every KAVRA_FREIGHTCARD_*
-// variable cleared and a services INI file of its own in a fresh temporary
-// folder. Everything is put back when it goes, also after a failed check.
+// The settings of a web-service client for one test case: every variable of
+// its prefix (KAVRA_FREIGHTCARD_*) cleared and a services INI file of its own
+// in a fresh temporary folder. Everything is put back when it goes, also after
+// a failed check.
 class ServiceSettings {
 public:
-    ServiceSettings()
+    explicit ServiceSettings(const QString &environmentPrefix = QStringLiteral("KAVRA_FREIGHTCARD"))
     {
-        for (const char *name : {"KAVRA_FREIGHTCARD_URL", "KAVRA_FREIGHTCARD_WSDL", "KAVRA_FREIGHTCARD_NAMESPACE",
-                                 "KAVRA_FREIGHTCARD_TIMEOUT", "KAVRA_FREIGHTCARD_MAX_ANSWER_KB",
-                                 "KAVRA_FREIGHTCARD_USER", "KAVRA_FREIGHTCARD_PASSWORD",
-                                 "KAVRA_FREIGHTCARD_CERTIFICATE", "KAVRA_FREIGHTCARD_KEY",
-                                 "KAVRA_FREIGHTCARD_KEY_PASSWORD", "KAVRA_FREIGHTCARD_CA_CERTIFICATES"})
-            unset(name);
+        const QString prefix = environmentPrefix + QLatin1Char('_');
+        for (const QString &name : QProcessEnvironment::systemEnvironment().keys()) {
+            if (name.startsWith(prefix))
+                unset(name.toLocal8Bit().constData());
+        }
         set("KAVRA_SERVICES_CONFIG", iniPath());
     }
 
