@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config ccache
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libqt6sql6-psql libgl-dev
-  libpq-dev
+  libpq-dev openssl
   postgresql-15 postgresql-15-orafce postgresql-contrib
   clang libclang-rt-14-dev
 )
