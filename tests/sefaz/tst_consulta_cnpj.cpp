@@ -71,7 +71,7 @@ private slots:
 
         Registration coded;
         coded.xNome = QStringLiteral("CAF&#201; &amp; CIA COMERCIALIZA&Ccedil;&Atilde;O");
-        coded.xLgr = QStringLiteral("RUA S&#xE3;O JO&#195;O");
+        coded.xLgr = QStringLiteral("RUA S&#xC3;O JO&#195;O");
         coded.xCpl = QStringLiteral("SALA 2 &amp; 3");
         coded.xBairro = QStringLiteral("JARDIM ALVORADA &amp; ZONA 7");
         coded.xMun = QStringLiteral("-");
@@ -152,7 +152,10 @@ private slots:
         QCOMPARE(consulta(form), result);
         const TXMLCadastro &c = form.XMLCadastro;
         QCOMPARE(c.SituacaoRetorno, status);
-        QVERIFY2(c.MotivoRetorno.startsWith(reason), qPrintable(c.MotivoRetorno));
+        if (reason.isEmpty())
+            QCOMPARE(c.MotivoRetorno, QString());
+        else
+            QVERIFY2(c.MotivoRetorno.startsWith(reason), qPrintable(c.MotivoRetorno));
         if (result == -1) {
             QCOMPARE(ConsultaCnpjTest::fields(c).mid(0, 8), fields.mid(0, 8));
         } else {

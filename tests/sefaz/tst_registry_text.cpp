@@ -46,7 +46,7 @@ private slots:
         QTest::newRow("none") << "AGRO BOA SAFRA" << "AGRO BOA SAFRA";
         QTest::newRow("xml five") << "A &amp; B &lt;C&gt; &quot;D&quot; &apos;E&apos;" << "A & B <C> \"D\" 'E'";
         QTest::newRow("decimal") << "COMERCIALIZA&#199;&#195;O" << "COMERCIALIZAÇÃO";
-        QTest::newRow("hexadecimal") << "S&#xE3;O &#XE9;" << "SÃO é";
+        QTest::newRow("hexadecimal") << "S&#xC3;O &#XE9;" << "SÃO é";
         QTest::newRow("latin-1 names") << "Jo&atilde;o &Ccedil;a&ccedil;ador &eacute; &nbsp;&ordm;"
                                        << QString::fromUtf8("João Çaçador é \u00a0º");
         QTest::newRow("once only") << "&amp;lt;" << "&lt;";

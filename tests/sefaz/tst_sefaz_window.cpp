@@ -212,7 +212,9 @@ private slots:
             QTest::mouseClick(f.cxButton1, Qt::LeftButton);
             QTest::mouseClick(f.R_endereco2, Qt::LeftButton, {}, QPoint(5, f.R_endereco2->height() / 2));
             firstOffered = f.R_endereco2->isChecked();
+            // Another state: the first answer is kept for its own.
             m_gateway->setBody(oneRegistration(withCep("99999000")));
+            chooseState(f, QStringLiteral("SC"));
             QTest::mouseClick(f.cxButton1, Qt::LeftButton);
             registryChecked = f.R_endereco1->isChecked() && !f.R_endereco2->isEnabled();
             QTest::mouseClick(f.b_confirmar, Qt::LeftButton);

@@ -115,6 +115,8 @@ TF_SEFAZ::TF_SEFAZ(QWidget *owner) : Retranslatable<QDialog>(owner)
     panel->setColumnStretch(1, 1);
 
     auto *all = new QVBoxLayout(this);
+    // The window's height is set when the result panel comes and goes.
+    all->setSizeConstraint(QLayout::SetNoConstraint);
     all->addLayout(top);
     all->addStretch();
     all->addWidget(Panel1);
