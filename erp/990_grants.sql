@@ -16,7 +16,8 @@ end
 $$;
 
 -- Companies and configuration are read-only for the users.
-revoke insert, update, delete on kavra_fis.empresa, kavra.config_kavra, kavra.usuario_empresa from kavra_user;
+revoke insert, update, delete on kavra_fis.empresa, kavra.config_kavra, kavra.usuario_empresa, kavra_nfe.parametros
+  from kavra_user;
 
 -- What only the database writes or reads.
 revoke insert, update, delete on kavra.parametro_log, kavra.role_senha, kavra_fis.ctb_online_pendencia from kavra_user;

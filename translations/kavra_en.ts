@@ -930,6 +930,85 @@
     </message>
 </context>
 <context>
+    <name>TF_SEFAZ</name>
+    <message>
+        <source>Consulta Cadastro</source>
+        <translation>Registry Lookup</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Progresso da Consulta:</source>
+        <translation>Lookup progress:</translation>
+    </message>
+    <message>
+        <source>Selecione a UF do cadastro que deseja consultar e clique em &quot;Prosseguir&quot;.</source>
+        <translation>Select the state of the registration to look up and click &quot;Proceed&quot;.</translation>
+    </message>
+    <message>
+        <source>&amp;Prosseguir</source>
+        <translation>&amp;Proceed</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Endereço referente ao CEP:</source>
+        <translation>Address of the postal code:</translation>
+    </message>
+    <message>
+        <source>C&amp;onfirmar</source>
+        <translation>C&amp;onfirm</translation>
+    </message>
+    <message>
+        <source>Incializando variáveis de ambiente</source>
+        <translation>Initialising environment variables</translation>
+    </message>
+    <message>
+        <source>Manager eDoc Consultando Sefaz</source>
+        <translation>Manager eDoc querying the Sefaz</translation>
+    </message>
+    <message>
+        <source>Analisando retorno</source>
+        <translation>Analysing the answer</translation>
+    </message>
+    <message>
+        <source>Retorno: %1 - %2</source>
+        <translation>Answer: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Conexão com eDoc falhou</source>
+        <translation>Connection to eDoc failed</translation>
+    </message>
+    <message>
+        <source>Validando CEP...</source>
+        <translation>Checking the postal code...</translation>
+    </message>
+    <message>
+        <source>CEP não encontrado!</source>
+        <translation>Postal code not found!</translation>
+    </message>
+    <message>
+        <source>Escolha o endereço e clique em &quot;Confirmar&quot;.</source>
+        <translation>Choose the address and click &quot;Confirm&quot;.</translation>
+    </message>
+    <message>
+        <source>Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.</source>
+        <translation>Problem communicating with the postal-code web service. Check your Internet connection and try the lookup again.</translation>
+    </message>
+    <message>
+        <source>Deseja efetuar nova consulta?</source>
+        <translation>Do you want to make a new lookup?</translation>
+    </message>
+</context>
+<context>
     <name>TF_Single_Form</name>
     <message>
         <source>&amp;Sair</source>
@@ -1848,6 +1927,24 @@
     <message>
         <source>A chave de acesso do %1 não está configurada. Informe-a em %2.</source>
         <translation>The access key of the %1 is not configured. Set it in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>registry::ConsultaEDoc</name>
+    <message>
+        <source>Parametros NFE não configurado para a empresa</source>
+        <translation>NFE parameters not configured for the company</translation>
+    </message>
+    <message>
+        <source>Erro desconhecido</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>registry::EdocGateway</name>
+    <message>
+        <source>serviço eDoc</source>
+        <translation>eDoc service</translation>
     </message>
 </context>
 <context>

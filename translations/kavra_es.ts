@@ -930,6 +930,85 @@
     </message>
 </context>
 <context>
+    <name>TF_SEFAZ</name>
+    <message>
+        <source>Consulta Cadastro</source>
+        <translation>Consulta de Registro</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Progresso da Consulta:</source>
+        <translation>Progreso de la consulta:</translation>
+    </message>
+    <message>
+        <source>Selecione a UF do cadastro que deseja consultar e clique em &quot;Prosseguir&quot;.</source>
+        <translation>Seleccione la UF del registro que desea consultar y haga clic en &quot;Proseguir&quot;.</translation>
+    </message>
+    <message>
+        <source>&amp;Prosseguir</source>
+        <translation>&amp;Proseguir</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Endereço:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Endereço referente ao CEP:</source>
+        <translation>Dirección del CEP:</translation>
+    </message>
+    <message>
+        <source>C&amp;onfirmar</source>
+        <translation>C&amp;onfirmar</translation>
+    </message>
+    <message>
+        <source>Incializando variáveis de ambiente</source>
+        <translation>Inicializando variables de entorno</translation>
+    </message>
+    <message>
+        <source>Manager eDoc Consultando Sefaz</source>
+        <translation>Manager eDoc consultando la Sefaz</translation>
+    </message>
+    <message>
+        <source>Analisando retorno</source>
+        <translation>Analizando la respuesta</translation>
+    </message>
+    <message>
+        <source>Retorno: %1 - %2</source>
+        <translation>Respuesta: %1 - %2</translation>
+    </message>
+    <message>
+        <source>Conexão com eDoc falhou</source>
+        <translation>Falló la conexión con eDoc</translation>
+    </message>
+    <message>
+        <source>Validando CEP...</source>
+        <translation>Validando CEP...</translation>
+    </message>
+    <message>
+        <source>CEP não encontrado!</source>
+        <translation>¡CEP no encontrado!</translation>
+    </message>
+    <message>
+        <source>Escolha o endereço e clique em &quot;Confirmar&quot;.</source>
+        <translation>Elija la dirección y haga clic en &quot;Confirmar&quot;.</translation>
+    </message>
+    <message>
+        <source>Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.</source>
+        <translation>Problema de comunicación con el WebService de CEP. Verifique su conexión a Internet e intente consultar nuevamente.</translation>
+    </message>
+    <message>
+        <source>Deseja efetuar nova consulta?</source>
+        <translation>¿Desea hacer una nueva consulta?</translation>
+    </message>
+</context>
+<context>
     <name>TF_Single_Form</name>
     <message>
         <source>&amp;Sair</source>
@@ -1848,6 +1927,24 @@
     <message>
         <source>A chave de acesso do %1 não está configurada. Informe-a em %2.</source>
         <translation>La clave de acceso del %1 no está configurada. Infórmela en %2.</translation>
+    </message>
+</context>
+<context>
+    <name>registry::ConsultaEDoc</name>
+    <message>
+        <source>Parametros NFE não configurado para a empresa</source>
+        <translation>Parámetros de NFE no configurados para la empresa</translation>
+    </message>
+    <message>
+        <source>Erro desconhecido</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>registry::EdocGateway</name>
+    <message>
+        <source>serviço eDoc</source>
+        <translation>servicio eDoc</translation>
     </message>
 </context>
 <context>

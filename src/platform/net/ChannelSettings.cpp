@@ -29,9 +29,10 @@ qint64 boundedNumber(const core::ModuleSettings &settings, const QString &key, q
 } // namespace
 
 ChannelOptions readChannelOptions(const core::ModuleSettings &s, const QString &serviceCaption,
-                                  const QString &certificateKeySetting)
+                                  const QString &certificateKeySetting, int defaultTimeoutSeconds)
 {
     ChannelOptions o;
+    o.timeoutSeconds = defaultTimeoutSeconds;
     o.serviceCaption = serviceCaption;
     o.timeoutSeconds = int(boundedNumber(
         s, QStringLiteral("timeout"), o.timeoutSeconds, maxTimeoutSeconds,
