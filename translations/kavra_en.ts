@@ -197,6 +197,29 @@
     </message>
 </context>
 <context>
+    <name>TF_Aprovar_Compra_Detalhe_Novo_Item</name>
+    <message>
+        <source>Detalhes do Item</source>
+        <translation>Item Details</translation>
+    </message>
+    <message>
+        <source>Mateiral</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Unitário</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
     <name>TF_Aprovar_Compra_Detalhes_Novo</name>
     <message>
         <source>Aprovação de Compra</source>
@@ -404,6 +427,60 @@
     </message>
 </context>
 <context>
+    <name>TF_Aprovar_Compra_Detalhes_Pagamento</name>
+    <message>
+        <source>Formas Pagamento</source>
+        <translation>Payment Terms</translation>
+    </message>
+    <message>
+        <source>Forma Pagamento</source>
+        <translation>Payment Method</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Percentage</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Aprovar_Compra_Legenda</name>
+    <message>
+        <source>Aguardando Aprovação</source>
+        <translation>Awaiting Approval</translation>
+    </message>
+    <message>
+        <source>Em Aprovação</source>
+        <translation>In Approval</translation>
+    </message>
+    <message>
+        <source>Em Aprovação com Itens Não Aprovado</source>
+        <translation>In Approval with Items Not Approved</translation>
+    </message>
+    <message>
+        <source>Não Aprovado</source>
+        <translation>Not Approved</translation>
+    </message>
+    <message>
+        <source>Aprovado</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>Itens da Compra</source>
+        <translation>Purchase Items</translation>
+    </message>
+</context>
+<context>
     <name>TF_CEP</name>
     <message>
         <source>Pesquisa CEP</source>
@@ -490,6 +567,77 @@
     <message>
         <source>Pesquisa a cidade (F3)</source>
         <translation>Searches the city (F3)</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Cotacao_Novo</name>
+    <message>
+        <source>Vencedor</source>
+        <translation>Winner</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Prazo de Entrega</source>
+        <translation>Delivery Time</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Valor do Frete</source>
+        <translation>Freight</translation>
+    </message>
+    <message>
+        <source>Percentual IPI</source>
+        <translation>IPI Percentage</translation>
+    </message>
+    <message>
+        <source>Forma de Pagamento</source>
+        <translation>Payment Terms</translation>
+    </message>
+    <message>
+        <source>Nome Fantasia</source>
+        <translation>Trade Name</translation>
+    </message>
+    <message>
+        <source>Nome Vendedor</source>
+        <translation>Salesperson</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Fone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source>Cotação</source>
+        <translation>Quotation</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
     </message>
 </context>
 <context>
@@ -720,6 +868,77 @@
     </message>
 </context>
 <context>
+    <name>TF_Historico_Consumo_Compras</name>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Solicitações</source>
+        <translation>Requests</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor inteiro válido</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>Data Inicial ou Data Final não pode ser nula !</source>
+        <translation>Start Date or End Date cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Data Inicial não pode ser maior que Data Final !</source>
+        <translation>Start Date cannot be later than End Date!</translation>
+    </message>
+    <message>
+        <source>&lt; Todos &gt;</source>
+        <translation>&lt; All &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas &gt;</source>
+        <translation>&lt; All &gt;</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar as solicitações !</source>
+        <translation>The requests must be selected!</translation>
+    </message>
+    <message>
+        <source>Consulta e Impressão de Solicitações de Compra</source>
+        <translation>Purchase Request Inquiry and Printing</translation>
+    </message>
+    <message>
+        <source>Selecionar tudo ...</source>
+        <translation>Select all ...</translation>
+    </message>
+    <message>
+        <source>Ano Sol.</source>
+        <translation>Req. Year</translation>
+    </message>
+    <message>
+        <source>Nº Sol.</source>
+        <translation>Req. No.</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
     <name>TF_Login_Confirmacao</name>
     <message>
         <source>Login</source>
@@ -874,6 +1093,197 @@
     <message>
         <source>%1 a %2</source>
         <translation>%1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Rel_Historico_Consumo_Compras</name>
+    <message>
+        <source>JAN</source>
+        <translation>JAN</translation>
+    </message>
+    <message>
+        <source>FEV</source>
+        <translation>FEB</translation>
+    </message>
+    <message>
+        <source>MAR</source>
+        <translation>MAR</translation>
+    </message>
+    <message>
+        <source>ABR</source>
+        <translation>APR</translation>
+    </message>
+    <message>
+        <source>MAI</source>
+        <translation>MAY</translation>
+    </message>
+    <message>
+        <source>JUN</source>
+        <translation>JUN</translation>
+    </message>
+    <message>
+        <source>JUL</source>
+        <translation>JUL</translation>
+    </message>
+    <message>
+        <source>AGO</source>
+        <translation>AUG</translation>
+    </message>
+    <message>
+        <source>SET</source>
+        <translation>SEP</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>OCT</translation>
+    </message>
+    <message>
+        <source>NOV</source>
+        <translation>NOV</translation>
+    </message>
+    <message>
+        <source>DEZ</source>
+        <translation>DEC</translation>
+    </message>
+    <message>
+        <source>Solicitação de Compras</source>
+        <translation>Purchase Requests</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Solicitação:</source>
+        <translation>Request:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Solicitante:</source>
+        <translation>Requester:</translation>
+    </message>
+    <message>
+        <source>Data de Necessidade:</source>
+        <translation>Needed By:</translation>
+    </message>
+    <message>
+        <source>Material:</source>
+        <translation>Material:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Família:</source>
+        <translation>Family:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>ICMS Entrada:</source>
+        <translation>ICMS In:</translation>
+    </message>
+    <message>
+        <source>IPI Entrada:</source>
+        <translation>IPI In:</translation>
+    </message>
+    <message>
+        <source>ICMS Saída:</source>
+        <translation>ICMS Out:</translation>
+    </message>
+    <message>
+        <source>IPI Saída:</source>
+        <translation>IPI Out:</translation>
+    </message>
+    <message>
+        <source>Observação:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>Consumo nos últimos 6 meses</source>
+        <translation>Consumption in the last 6 months</translation>
+    </message>
+    <message>
+        <source>Média de Consumo:</source>
+        <translation>Average Consumption:</translation>
+    </message>
+    <message>
+        <source>Est. Mínimo:</source>
+        <translation>Min. Stock:</translation>
+    </message>
+    <message>
+        <source>Qtd Estoque:</source>
+        <translation>Stock Qty:</translation>
+    </message>
+    <message>
+        <source>Lead Time:</source>
+        <translation>Lead Time:</translation>
+    </message>
+    <message>
+        <source>3 Últimas Compras</source>
+        <translation>Last 3 Purchases</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>CNPJ / CPF</source>
+        <translation>CNPJ / CPF</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Prev. Ent.</source>
+        <translation>Exp. Deliv.</translation>
+    </message>
+    <message>
+        <source>Qtd. Req.</source>
+        <translation>Qty. Req.</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Contato:</source>
+        <translation>Contact:</translation>
+    </message>
+    <message>
+        <source>Telefone:</source>
+        <translation>Phone:</translation>
+    </message>
+    <message>
+        <source>Ordem Compra:</source>
+        <translation>Purchase Order:</translation>
+    </message>
+    <message>
+        <source>4 Últimas Solicitações</source>
+        <translation>Last 4 Requests</translation>
+    </message>
+    <message>
+        <source>Qtde Solicitada</source>
+        <translation>Qty. Requested</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>PEDIDOS SEM PROCESSO, SOLICITAÇÃO Nº:</source>
+        <translation>REQUESTS WITHOUT PROCESS, REQUEST NO.:</translation>
+    </message>
+    <message>
+        <source>ORDEM_COMPRA NÃO ENTREGUE, Nº:</source>
+        <translation>PURCHASE_ORDER NOT DELIVERED, NO.:</translation>
     </message>
 </context>
 <context>

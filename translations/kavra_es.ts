@@ -197,6 +197,29 @@
     </message>
 </context>
 <context>
+    <name>TF_Aprovar_Compra_Detalhe_Novo_Item</name>
+    <message>
+        <source>Detalhes do Item</source>
+        <translation>Detalles del Ítem</translation>
+    </message>
+    <message>
+        <source>Mateiral</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Unitário</source>
+        <translation>Unitario</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
     <name>TF_Aprovar_Compra_Detalhes_Novo</name>
     <message>
         <source>Aprovação de Compra</source>
@@ -404,6 +427,60 @@
     </message>
 </context>
 <context>
+    <name>TF_Aprovar_Compra_Detalhes_Pagamento</name>
+    <message>
+        <source>Formas Pagamento</source>
+        <translation>Formas de Pago</translation>
+    </message>
+    <message>
+        <source>Forma Pagamento</source>
+        <translation>Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Porcentaje</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Aprovar_Compra_Legenda</name>
+    <message>
+        <source>Aguardando Aprovação</source>
+        <translation>Esperando Aprobación</translation>
+    </message>
+    <message>
+        <source>Em Aprovação</source>
+        <translation>En Aprobación</translation>
+    </message>
+    <message>
+        <source>Em Aprovação com Itens Não Aprovado</source>
+        <translation>En Aprobación con Ítems No Aprobados</translation>
+    </message>
+    <message>
+        <source>Não Aprovado</source>
+        <translation>No Aprobado</translation>
+    </message>
+    <message>
+        <source>Aprovado</source>
+        <translation>Aprobado</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>Ordem de Compra</source>
+        <translation>Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Itens da Compra</source>
+        <translation>Ítems de la Compra</translation>
+    </message>
+</context>
+<context>
     <name>TF_CEP</name>
     <message>
         <source>Pesquisa CEP</source>
@@ -490,6 +567,77 @@
     <message>
         <source>Pesquisa a cidade (F3)</source>
         <translation>Busca la ciudad (F3)</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Cotacao_Novo</name>
+    <message>
+        <source>Vencedor</source>
+        <translation>Ganador</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Prazo de Entrega</source>
+        <translation>Plazo de Entrega</translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Valor do Frete</source>
+        <translation>Valor del Flete</translation>
+    </message>
+    <message>
+        <source>Percentual IPI</source>
+        <translation>Porcentaje IPI</translation>
+    </message>
+    <message>
+        <source>Forma de Pagamento</source>
+        <translation>Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Nome Fantasia</source>
+        <translation>Nombre Comercial</translation>
+    </message>
+    <message>
+        <source>Nome Vendedor</source>
+        <translation>Nombre del Vendedor</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Fone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <source>Cotação</source>
+        <translation>Cotización</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
     </message>
 </context>
 <context>
@@ -720,6 +868,77 @@
     </message>
 </context>
 <context>
+    <name>TF_Historico_Consumo_Compras</name>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Solicitações</source>
+        <translation>Solicitudes</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor inteiro válido</source>
+        <translation>&apos;%1&apos; no es un valor entero válido</translation>
+    </message>
+    <message>
+        <source>Data Inicial ou Data Final não pode ser nula !</source>
+        <translation>¡La Fecha Inicial o la Fecha Final no puede ser nula!</translation>
+    </message>
+    <message>
+        <source>Data Inicial não pode ser maior que Data Final !</source>
+        <translation>¡La Fecha Inicial no puede ser mayor que la Fecha Final!</translation>
+    </message>
+    <message>
+        <source>&lt; Todos &gt;</source>
+        <translation>&lt; Todos &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Todas &gt;</source>
+        <translation>&lt; Todas &gt;</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar as solicitações !</source>
+        <translation>¡Es necesario seleccionar las solicitudes!</translation>
+    </message>
+    <message>
+        <source>Consulta e Impressão de Solicitações de Compra</source>
+        <translation>Consulta e Impresión de Solicitudes de Compra</translation>
+    </message>
+    <message>
+        <source>Selecionar tudo ...</source>
+        <translation>Seleccionar todo ...</translation>
+    </message>
+    <message>
+        <source>Ano Sol.</source>
+        <translation>Año Sol.</translation>
+    </message>
+    <message>
+        <source>Nº Sol.</source>
+        <translation>Nº Sol.</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+</context>
+<context>
     <name>TF_Login_Confirmacao</name>
     <message>
         <source>Login</source>
@@ -874,6 +1093,197 @@
     <message>
         <source>%1 a %2</source>
         <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Rel_Historico_Consumo_Compras</name>
+    <message>
+        <source>JAN</source>
+        <translation>ENE</translation>
+    </message>
+    <message>
+        <source>FEV</source>
+        <translation>FEB</translation>
+    </message>
+    <message>
+        <source>MAR</source>
+        <translation>MAR</translation>
+    </message>
+    <message>
+        <source>ABR</source>
+        <translation>ABR</translation>
+    </message>
+    <message>
+        <source>MAI</source>
+        <translation>MAY</translation>
+    </message>
+    <message>
+        <source>JUN</source>
+        <translation>JUN</translation>
+    </message>
+    <message>
+        <source>JUL</source>
+        <translation>JUL</translation>
+    </message>
+    <message>
+        <source>AGO</source>
+        <translation>AGO</translation>
+    </message>
+    <message>
+        <source>SET</source>
+        <translation>SEP</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>OCT</translation>
+    </message>
+    <message>
+        <source>NOV</source>
+        <translation>NOV</translation>
+    </message>
+    <message>
+        <source>DEZ</source>
+        <translation>DIC</translation>
+    </message>
+    <message>
+        <source>Solicitação de Compras</source>
+        <translation>Solicitud de Compras</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Solicitação:</source>
+        <translation>Solicitud:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Solicitante:</source>
+        <translation>Solicitante:</translation>
+    </message>
+    <message>
+        <source>Data de Necessidade:</source>
+        <translation>Fecha de Necesidad:</translation>
+    </message>
+    <message>
+        <source>Material:</source>
+        <translation>Material:</translation>
+    </message>
+    <message>
+        <source>Grupo:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Família:</source>
+        <translation>Familia:</translation>
+    </message>
+    <message>
+        <source>Quantidade:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <source>ICMS Entrada:</source>
+        <translation>ICMS Entrada:</translation>
+    </message>
+    <message>
+        <source>IPI Entrada:</source>
+        <translation>IPI Entrada:</translation>
+    </message>
+    <message>
+        <source>ICMS Saída:</source>
+        <translation>ICMS Salida:</translation>
+    </message>
+    <message>
+        <source>IPI Saída:</source>
+        <translation>IPI Salida:</translation>
+    </message>
+    <message>
+        <source>Observação:</source>
+        <translation>Observación:</translation>
+    </message>
+    <message>
+        <source>Consumo nos últimos 6 meses</source>
+        <translation>Consumo en los últimos 6 meses</translation>
+    </message>
+    <message>
+        <source>Média de Consumo:</source>
+        <translation>Consumo Promedio:</translation>
+    </message>
+    <message>
+        <source>Est. Mínimo:</source>
+        <translation>Stock Mínimo:</translation>
+    </message>
+    <message>
+        <source>Qtd Estoque:</source>
+        <translation>Cant. en Stock:</translation>
+    </message>
+    <message>
+        <source>Lead Time:</source>
+        <translation>Plazo de Reposición:</translation>
+    </message>
+    <message>
+        <source>3 Últimas Compras</source>
+        <translation>3 Últimas Compras</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>CNPJ / CPF</source>
+        <translation>CNPJ / CPF</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Prev. Ent.</source>
+        <translation>Prev. Ent.</translation>
+    </message>
+    <message>
+        <source>Qtd. Req.</source>
+        <translation>Cant. Sol.</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Contato:</source>
+        <translation>Contacto:</translation>
+    </message>
+    <message>
+        <source>Telefone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>Ordem Compra:</source>
+        <translation>Orden Compra:</translation>
+    </message>
+    <message>
+        <source>4 Últimas Solicitações</source>
+        <translation>4 Últimas Solicitudes</translation>
+    </message>
+    <message>
+        <source>Qtde Solicitada</source>
+        <translation>Cant. Solicitada</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>PEDIDOS SEM PROCESSO, SOLICITAÇÃO Nº:</source>
+        <translation>PEDIDOS SIN PROCESO, SOLICITUD Nº:</translation>
+    </message>
+    <message>
+        <source>ORDEM_COMPRA NÃO ENTREGUE, Nº:</source>
+        <translation>ORDEN_COMPRA NO ENTREGADA, Nº:</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,11 @@
 #include "approval/TF_Aprovar_Compra_Detalhes_Novo.h"
 
 #include "approval/ApprovalStatements.h"
+#include "approval/TF_Aprovar_Compra_Detalhe_Novo_Item.h"
+#include "approval/TF_Aprovar_Compra_Detalhes_Pagamento.h"
+#include "approval/TF_Aprovar_Compra_Legenda.h"
+#include "approval/TF_Cotacao_Novo.h"
+#include "approval/TF_Historico_Consumo_Compras.h"
 #include "approval/TF_Login_Confirmacao.h"
 #include "common/Comum.h"
 #include "framework/TitleSort.h"
@@ -16,10 +21,13 @@
 #include "platform/db/UpdateSql.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DatasetModel.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/TextEdit.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QShowEvent>
@@ -58,6 +66,12 @@ TF_Aprovar_Compra_Detalhes_Novo::TF_Aprovar_Compra_Detalhes_Novo(QWidget *owner)
     connectHandlers();
     retranslateUi();
     ui::guard([this] { FormCreate(); });
+}
+
+TF_Aprovar_Compra_Detalhes_Novo::~TF_Aprovar_Compra_Detalhes_Novo()
+{
+    if (F_Aprovar_Compra_Detalhe_Novo_Item == F_Item)
+        F_Aprovar_Compra_Detalhe_Novo_Item = nullptr;
 }
 
 void TF_Aprovar_Compra_Detalhes_Novo::buildDatasets()
@@ -171,6 +185,8 @@ void TF_Aprovar_Compra_Detalhes_Novo::FormCreate()
     Q_Parametros->paramByName(QStringLiteral("codigo_empresa")).setValue(Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
     Q_Parametros->open();
     // The list is loaded when the screen shows, once.
+    F_Item = new TF_Aprovar_Compra_Detalhe_Novo_Item(this);
+    F_Aprovar_Compra_Detalhe_Novo_Item = F_Item;
 }
 
 void TF_Aprovar_Compra_Detalhes_Novo::showEvent(QShowEvent *event)
@@ -508,26 +524,72 @@ void TF_Aprovar_Compra_Detalhes_Novo::ordenaPorColuna(db::Query *query, const QS
     framework::reopenWith(*query, framework::orderedStatement(query->sql(), QStringLiteral("ORDER BY ") + db::quoteName(field->fieldName())));
 }
 
-// --- Side screens, connected by their own work ---
+// --- Side screens ---
 
+// The item's new quantity is saved through the record form; the order's row
+// then shows the totals the database keeps.
 void TF_Aprovar_Compra_Detalhes_Novo::b_AlteraQtdeClick()
 {
+    F_Item->AlteraRegistro(Q_Item_Compra);
 }
 
 void TF_Aprovar_Compra_Detalhes_Novo::B_COTACAOClick()
 {
+    const std::unique_ptr<TF_Cotacao_Novo> cotacao = std::make_unique<TF_Cotacao_Novo>(this);
+    F_Cotacao_Novo = cotacao.get();
+    const auto release = qScopeGuard([] { F_Cotacao_Novo = nullptr; });
+    cotacao->exec();
 }
 
 void TF_Aprovar_Compra_Detalhes_Novo::b_forma_pagamentoClick()
 {
+    const std::unique_ptr<TF_Aprovar_Compra_Detalhes_Pagamento> pagamento =
+        std::make_unique<TF_Aprovar_Compra_Detalhes_Pagamento>(this);
+    F_Aprovar_Compra_Detalhes_Pagamento = pagamento.get();
+    const auto release = qScopeGuard([] { F_Aprovar_Compra_Detalhes_Pagamento = nullptr; });
+    db::Query *q = pagamento->Q_Pagamento;
+    q->close();
+    q->paramByName(QStringLiteral("ano_ordem")).setValue(Q_Ordem_Compra->fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).value());
+    q->paramByName(QStringLiteral("numero_ordem")).setValue(Q_Ordem_Compra->fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).value());
+    q->open();
+    pagamento->exec();
 }
 
 void TF_Aprovar_Compra_Detalhes_Novo::b_legendaClick()
 {
+    const std::unique_ptr<TF_Aprovar_Compra_Legenda> legenda = std::make_unique<TF_Aprovar_Compra_Legenda>(this);
+    F_Aprovar_Compra_Legenda = legenda.get();
+    const auto release = qScopeGuard([] { F_Aprovar_Compra_Legenda = nullptr; });
+    legenda->exec();
 }
 
+// The history of the current request's material, previewed without showing
+// the search screen. The request is looked for by its own year: a request
+// raised in an earlier year than its purchase process is found too.
 void TF_Aprovar_Compra_Detalhes_Novo::SpeedButton1Click()
 {
+    if (!Q_Ordem_Compra->active())
+        return;
+    const std::unique_ptr<TF_Historico_Consumo_Compras> historico = std::make_unique<TF_Historico_Consumo_Compras>(this);
+    F_Historico_Consumo_Compras = historico.get();
+    const auto release = qScopeGuard([] { F_Historico_Consumo_Compras = nullptr; });
+    historico->Edit1->setText(QString::number(whole(Q_Solicitacao->paramByName(QStringLiteral("MATERIAL")).value())));
+    historico->Edit2->setText(QString::number(whole(Q_Ordem_Compra->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value())));
+    const QDate emissao = Q_Ordem_Compra->fieldByName(QStringLiteral("DATA_EMISSAO")).value().toDate();
+    historico->DateEdit1->setDate(emissao.addMonths(-6));
+    historico->DateEdit2->setDate(emissao);
+    const bool request = Q_Solicitacao->active() && !Q_Solicitacao->isEmpty();
+    const qint64 ano = request ? whole(Q_Solicitacao->fieldByName(QStringLiteral("ANO_SOLICITACAO")).value())
+                               : whole(Q_Solicitacao->paramByName(QStringLiteral("ANO")).value());
+    const qint64 numero = request ? whole(Q_Solicitacao->fieldByName(QStringLiteral("NUMERO_SOLICITACAO")).value()) : 0;
+    for (QSpinBox *box : {historico->Edit_Ano_Sol_Inicial, historico->Edit_Ano_Sol_Final})
+        box->setValue(int(ano));
+    for (QSpinBox *box : {historico->Edit_Numero_Sol_Inicial, historico->Edit_Numero_Sol_Final})
+        box->setValue(int(numero));
+    historico->SpeedButton2->click();
+    historico->Button1->click();
+    if (historico->Q_Solicitacao->active() && !historico->Q_Solicitacao->isEmpty())
+        historico->B_Visualiza->click();
 }
 
 void TF_Aprovar_Compra_Detalhes_Novo::b_fornecedorClick()

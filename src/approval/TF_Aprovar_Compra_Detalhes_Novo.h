@@ -4,6 +4,7 @@
 #include "framework/TF_Single_Form.h"
 
 class QComboBox;
+class TF_Aprovar_Compra_Detalhe_Novo_Item;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -33,6 +34,7 @@ class TF_Aprovar_Compra_Detalhes_Novo : public TF_Single_Form {
     Q_OBJECT
 public:
     explicit TF_Aprovar_Compra_Detalhes_Novo(QWidget *owner = nullptr);
+    ~TF_Aprovar_Compra_Detalhes_Novo() override;
 
     // Datasets.
     db::Query *Q_Empresa = nullptr;
@@ -87,6 +89,9 @@ public:
     ui::DataGrid *DBGrid3 = nullptr;
     QGroupBox *GroupBox_Observacao = nullptr;
     ui::DBRichView *DBRichEdit1 = nullptr;
+
+    // The quantity editor of the current item, made with the screen.
+    TF_Aprovar_Compra_Detalhe_Novo_Item *F_Item = nullptr;
 
     // 1 only while an item approval reloads the list.
     int aprova_item = 0;
