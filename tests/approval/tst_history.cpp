@@ -16,20 +16,6 @@
 #include <QPrintDialog>
 #include <QSpinBox>
 
-namespace {
-
-// Every text an element of that name printed, page after page.
-QStringList printed(const report::ReportDocument &document, const QString &name)
-{
-    QStringList out;
-    for (const report::ReportPage &page : document.pages)
-        for (const report::PlacedItem *item : page.findAll(name))
-            out << item->text;
-    return out;
-}
-
-} // namespace
-
 class HistoryTest : public ApprovalScreenBase {
     Q_OBJECT
 
@@ -86,27 +72,27 @@ private slots:
         const report::ReportDocument doc = lastPurchases();
         QCOMPARE(report::ReportOutput::last().zoom, 0.8);
         QCOMPARE(doc.pageCount(), 1);
-        QCOMPARE(printed(doc, QStringLiteral("QRLabel1")), QStringList{"Solicitação de Compras"});
-        QCOMPARE(printed(doc, QStringLiteral("QRLabelNumeroSolicitacao")), QStringList{"2025/101"});
-        QCOMPARE(printed(doc, QStringLiteral("QRDBText1")), QStringList{"( 01) Cooperativa Agroindustrial Vale Verde"});
-        QCOMPARE(printed(doc, QStringLiteral("QRDBText3")), QStringList{"JOÃO CARLOS PEREIRA"});
-        QCOMPARE(printed(doc, QStringLiteral("QRDBText9")), QStringList{"600,00"});
-        QCOMPARE(printed(doc, QStringLiteral("QRRichText1")),
+        QCOMPARE(doc.texts(QStringLiteral("QRLabel1")), QStringList{"Solicitação de Compras"});
+        QCOMPARE(doc.texts(QStringLiteral("QRLabelNumeroSolicitacao")), QStringList{"2025/101"});
+        QCOMPARE(doc.texts(QStringLiteral("QRDBText1")), QStringList{"( 01) Cooperativa Agroindustrial Vale Verde"});
+        QCOMPARE(doc.texts(QStringLiteral("QRDBText3")), QStringList{"JOÃO CARLOS PEREIRA"});
+        QCOMPARE(doc.texts(QStringLiteral("QRDBText9")), QStringList{"600,00"});
+        QCOMPARE(doc.texts(QStringLiteral("QRRichText1")),
                  QStringList{"JUN/2025: 2.250,50 - MAI/2025: 2.800,00 - ABR/2025: 3.200,00 - MAR/2025: 2.500,00 - "
                              "FEV/2025: 1.500,00 - JAN/2025: 4.000,00 - "});
-        QCOMPARE(printed(doc, QStringLiteral("QRLabel21")), QStringList{"2.708,42"});
-        QCOMPARE(printed(doc, QStringLiteral("QRLabel25")), QStringList{"5.000,00"});
-        QCOMPARE(printed(doc, QStringLiteral("QRLabel26")), QStringList{"8.749,50"});
-        QCOMPARE(printed(doc, QStringLiteral("QRLabel27")), QStringList{"15"});
-        QCOMPARE(printed(doc, QStringLiteral("QRDBText24")), (QStringList{"2025/8", "2024/41", "2024/42"}));
-        QCOMPARE(printed(doc, QStringLiteral("QRDBText16")), (QStringList{"28/06/2025", "15/04/2025", "20/01/2025"}));
-        QCOMPARE(printed(doc, QStringLiteral("QRDBText22")), (QStringList{"RENATO ALVES", "CLÁUDIO REIS", "ANA PAULA RIBEIRO"}));
-        QCOMPARE(printed(doc, QStringLiteral("QRDBText20")), (QStringList{"100,00", "1500,00", "1200,00"}));
+        QCOMPARE(doc.texts(QStringLiteral("QRLabel21")), QStringList{"2.708,42"});
+        QCOMPARE(doc.texts(QStringLiteral("QRLabel25")), QStringList{"5.000,00"});
+        QCOMPARE(doc.texts(QStringLiteral("QRLabel26")), QStringList{"8.749,50"});
+        QCOMPARE(doc.texts(QStringLiteral("QRLabel27")), QStringList{"15"});
+        QCOMPARE(doc.texts(QStringLiteral("QRDBText24")), (QStringList{"2025/8", "2024/41", "2024/42"}));
+        QCOMPARE(doc.texts(QStringLiteral("QRDBText16")), (QStringList{"28/06/2025", "15/04/2025", "20/01/2025"}));
+        QCOMPARE(doc.texts(QStringLiteral("QRDBText22")), (QStringList{"RENATO ALVES", "CLÁUDIO REIS", "ANA PAULA RIBEIRO"}));
+        QCOMPARE(doc.texts(QStringLiteral("QRDBText20")), (QStringList{"100,00", "1500,00", "1200,00"}));
         // Five are open; the oldest, 2024/391, is left out.
-        QCOMPARE(printed(doc, QStringLiteral("QRDBText27")),
+        QCOMPARE(doc.texts(QStringLiteral("QRDBText27")),
                  (QStringList{"PEDIDOS SEM PROCESSO, SOLICITAÇÃO Nº:2025/106", "ORDEM_COMPRA NÃO ENTREGUE, Nº:2025/1",
                               "PEDIDOS SEM PROCESSO, SOLICITAÇÃO Nº:2025/108", "PEDIDOS SEM PROCESSO, SOLICITAÇÃO Nº:2025/107"}));
-        QCOMPARE(printed(doc, QStringLiteral("QRDBText26")), (QStringList{"250,00", "1.000,00", "180,00", "300,00"}));
+        QCOMPARE(doc.texts(QStringLiteral("QRDBText26")), (QStringList{"250,00", "1.000,00", "180,00", "300,00"}));
         QVERIFY(ui::MessageService::shown().isEmpty());
         QVERIFY(!F_Historico_Consumo_Compras);
         QVERIFY(!F_Rel_Historico_Consumo_Compras);
@@ -119,14 +105,14 @@ private slots:
         QVERIFY(openScreen(1));
         clickOrder(4);
         const report::ReportDocument doc = lastPurchases();
-        QCOMPARE(printed(doc, QStringLiteral("QRLabelNumeroSolicitacao")), QStringList{"2025/104"});
-        QCOMPARE(printed(doc, QStringLiteral("QRRichText1")), QStringList{""});
-        QCOMPARE(printed(doc, QStringLiteral("QRLabel21")), QStringList{"0,00"});
-        QCOMPARE(printed(doc, QStringLiteral("QRLabel26")), QStringList{"0,00"});
-        QCOMPARE(printed(doc, QStringLiteral("QRLabel28")), QStringList{"3 Últimas Compras"});
-        QVERIFY(printed(doc, QStringLiteral("QRDBText24")).isEmpty());
-        QCOMPARE(printed(doc, QStringLiteral("QRLabel38")), QStringList{"4 Últimas Solicitações"});
-        QCOMPARE(printed(doc, QStringLiteral("QRDBText27")), QStringList{"ORDEM_COMPRA NÃO ENTREGUE, Nº:2025/4"});
+        QCOMPARE(doc.texts(QStringLiteral("QRLabelNumeroSolicitacao")), QStringList{"2025/104"});
+        QCOMPARE(doc.texts(QStringLiteral("QRRichText1")), QStringList{""});
+        QCOMPARE(doc.texts(QStringLiteral("QRLabel21")), QStringList{"0,00"});
+        QCOMPARE(doc.texts(QStringLiteral("QRLabel26")), QStringList{"0,00"});
+        QCOMPARE(doc.texts(QStringLiteral("QRLabel28")), QStringList{"3 Últimas Compras"});
+        QVERIFY(doc.texts(QStringLiteral("QRDBText24")).isEmpty());
+        QCOMPARE(doc.texts(QStringLiteral("QRLabel38")), QStringList{"4 Últimas Solicitações"});
+        QCOMPARE(doc.texts(QStringLiteral("QRDBText27")), QStringList{"ORDEM_COMPRA NÃO ENTREGUE, Nº:2025/4"});
     }
 
     // A request of 2024 bought in a 2025 process is found by its own year;
@@ -143,10 +129,10 @@ private slots:
         clickRow(m_screen->DBGrid2, 1); // superphosphate
         QCOMPARE(cell(m_screen->DBGrid3, 0, 0), QStringLiteral("390"));
         const report::ReportDocument doc = lastPurchases();
-        QCOMPARE(printed(doc, QStringLiteral("QRLabelNumeroSolicitacao")), QStringList{"2024/390"});
-        QCOMPARE(printed(doc, QStringLiteral("QRRichText1")), QStringList{"JUN/2025: 2.500,00 - "});
-        QCOMPARE(printed(doc, QStringLiteral("QRLabel21")), QStringList{"2.500,00"});
-        QCOMPARE(printed(doc, QStringLiteral("QRDBText24")), QStringList{"2024/41"});
+        QCOMPARE(doc.texts(QStringLiteral("QRLabelNumeroSolicitacao")), QStringList{"2024/390"});
+        QCOMPARE(doc.texts(QStringLiteral("QRRichText1")), QStringList{"JUN/2025: 2.500,00 - "});
+        QCOMPARE(doc.texts(QStringLiteral("QRLabel21")), QStringList{"2.500,00"});
+        QCOMPARE(doc.texts(QStringLiteral("QRDBText24")), QStringList{"2024/41"});
     }
 
     void searchChecks_data()
@@ -195,13 +181,13 @@ private slots:
         selectRow(0);
         selectRow(3, Qt::ControlModifier);
         QTest::mouseClick(m_history->B_Visualiza, Qt::LeftButton);
-        QCOMPARE(printed(report::ReportOutput::last().document, QStringLiteral("QRLabelNumeroSolicitacao")),
+        QCOMPARE(report::ReportOutput::last().document.texts(QStringLiteral("QRLabelNumeroSolicitacao")),
                  (QStringList{"2025/101", "2025/107"}));
         const QString first = m_history->sql_test;
         QVERIFY(!first.isEmpty());
         selectRow(2);
         QTest::mouseClick(m_history->B_Visualiza, Qt::LeftButton);
-        QCOMPARE(printed(report::ReportOutput::last().document, QStringLiteral("QRLabelNumeroSolicitacao")),
+        QCOMPARE(report::ReportOutput::last().document.texts(QStringLiteral("QRLabelNumeroSolicitacao")),
                  QStringList{"2025/106"});
         QCOMPARE(m_history->sql_test, first);
         QVERIFY(!first.contains(QStringLiteral("solicitacoes")));
@@ -239,7 +225,7 @@ private slots:
         const report::CapturedReport sent = report::ReportOutput::last();
         QCOMPARE(sent.action, report::CapturedReport::Action::Print);
         QCOMPARE(sent.copies, 1);
-        QCOMPARE(printed(sent.document, QStringLiteral("QRLabelNumeroSolicitacao")),
+        QCOMPARE(sent.document.texts(QStringLiteral("QRLabelNumeroSolicitacao")),
                  (QStringList{"2025/101", "2025/102", "2025/106", "2025/107", "2025/108"}));
         const QString file = tempFolder() + QStringLiteral("/historico.pdf");
         report::ReportOutput::writePdf(sent.document, file);

@@ -34,15 +34,6 @@ void type(QLineEdit *edit, const QString &text)
     QTest::keyClicks(edit, text);
 }
 
-QStringList texts(const report::ReportDocument &document, const QString &name)
-{
-    QStringList out;
-    for (const report::ReportPage &page : document.pages)
-        for (const report::PlacedItem *item : page.findAll(name))
-            out << item->text;
-    return out;
-}
-
 } // namespace
 
 class CepRegisterTest : public ScreenTest {
@@ -236,16 +227,16 @@ private slots:
         const QList<report::CapturedReport> reports = report::ReportOutput::captured();
         QCOMPARE(reports.size(), 2);
         QCOMPARE(reports[0].action, report::CapturedReport::Action::Preview);
-        QCOMPARE(texts(reports[0].document, QStringLiteral("QRLabel1")), QStringList{"Listagem Cep"});
-        QCOMPARE(texts(reports[0].document, QStringLiteral("Titulo_CIDADE")), QStringList{"Cidade"});
+        QCOMPARE(reports[0].document.texts(QStringLiteral("QRLabel1")), QStringList{"Listagem Cep"});
+        QCOMPARE(reports[0].document.texts(QStringLiteral("Titulo_CIDADE")), QStringList{"Cidade"});
         const report::ReportDocument &cep = reports[1].document;
         QCOMPARE(reports[1].action, report::CapturedReport::Action::Preview);
-        QCOMPARE(texts(cep, QStringLiteral("QRLabel1")), QStringList{"Cep"});
-        QCOMPARE(texts(cep, QStringLiteral("QRLabel2")), QStringList{"Cep"});
-        QCOMPARE(texts(cep, QStringLiteral("QRLabel3")), QStringList{"Cidade"});
-        QCOMPARE(texts(cep, QStringLiteral("QRDBText1")).size(), 7);
-        QCOMPARE(texts(cep, QStringLiteral("QRDBText1")).first(), QStringLiteral("78890-000"));
-        QCOMPARE(texts(cep, QStringLiteral("QRDBText2")).last(), QStringLiteral("MARINGA"));
+        QCOMPARE(cep.texts(QStringLiteral("QRLabel1")), QStringList{"Cep"});
+        QCOMPARE(cep.texts(QStringLiteral("QRLabel2")), QStringList{"Cep"});
+        QCOMPARE(cep.texts(QStringLiteral("QRLabel3")), QStringList{"Cidade"});
+        QCOMPARE(cep.texts(QStringLiteral("QRDBText1")).size(), 7);
+        QCOMPARE(cep.texts(QStringLiteral("QRDBText1")).first(), QStringLiteral("78890-000"));
+        QCOMPARE(cep.texts(QStringLiteral("QRDBText2")).last(), QStringLiteral("MARINGA"));
         QCOMPARE(cep.pages.first().findAll(QStringLiteral("QRShape2")).size(), 1);
         QCOMPARE(cep.pages.first().findAll(QStringLiteral("QRShape4")).size(), 1);
     }

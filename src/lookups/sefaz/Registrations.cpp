@@ -2,6 +2,7 @@
 
 #include "common/Comum.h"
 #include "lookups/sefaz/RegistryText.h"
+#include "platform/core/Formats.h"
 #include "platform/db/Database.h"
 #include "platform/db/TempQuery.h"
 #include "platform/db/Transaction.h"
@@ -44,16 +45,6 @@ QString inscricaoDoCliente(const QString &cnpj)
     const QString ie = q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("inscricao_estadual")).asString();
     work.done();
     return ie;
-}
-
-QString soDigitos(const QString &text)
-{
-    QString digits;
-    for (QChar c : text) {
-        if (c >= u'0' && c <= u'9')
-            digits += c;
-    }
-    return digits;
 }
 
 } // namespace
@@ -109,7 +100,7 @@ int escolheCadastro(const QString &answer, const QString &cnpj, TXMLCadastro &c)
             leCadastro(registro, c, registro.contains(QLatin1String("<ender>")));
             result = c.SituacaoCadastro == QLatin1String("1") ? 0 : 1;
             // Digits on both sides; a customer without one matches nothing.
-            if (result == 0 || (!ieCliente.isEmpty() && soDigitos(c.IE) == ieCliente))
+            if (result == 0 || (!ieCliente.isEmpty() && core::digitsOnly(c.IE) == ieCliente))
                 break;
         }
         rest = rest.mid(end + closing.size());

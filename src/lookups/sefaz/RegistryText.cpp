@@ -1,5 +1,7 @@
 #include "lookups/sefaz/RegistryText.h"
 
+#include "platform/core/Formats.h"
+
 #include <QHash>
 
 #include <iterator>
@@ -114,11 +116,7 @@ QString decodifica(const QString &text)
 
 QString cepDigitos(const QString &cep)
 {
-    QString digits;
-    for (QChar c : cep) {
-        if (c >= u'0' && c <= u'9')
-            digits += c;
-    }
+    QString digits = core::digitsOnly(cep);
     if (!digits.isEmpty() && digits.size() < 8)
         digits = digits.rightJustified(8, QLatin1Char('0'));
     return digits;

@@ -370,4 +370,14 @@ QDate parseDate(const QString &text)
     return date.isValid() ? date : QDate();
 }
 
+QString digitsOnly(const QString &text)
+{
+    QString digits;
+    for (QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+    }
+    return digits;
+}
+
 } // namespace core

@@ -57,4 +57,8 @@ QString formatDateTime(const QDateTime &dateTime);
 // text is not a real calendar date.
 QDate parseDate(const QString &text);
 
+// The ASCII digits of a text, in order (a document or postal code without its
+// punctuation).
+QString digitsOnly(const QString &text);
+
 } // namespace core

@@ -29,6 +29,15 @@ QList<const PlacedItem *> ReportPage::findAll(const QString &name) const
     return out;
 }
 
+QStringList ReportDocument::texts(const QString &name) const
+{
+    QStringList out;
+    for (const ReportPage &page : pages)
+        for (const PlacedItem *item : page.findAll(name))
+            out.append(item->text);
+    return out;
+}
+
 QSizeF ReportDocument::pageSize() const
 {
     const QRectF area = layout.paintRect(QPageLayout::Millimeter);

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 // The paginated report: pages of placed items, which the preview, the printer
 // and the PDF writer draw alike and tests read.
@@ -54,6 +55,8 @@ struct ReportDocument {
     QList<ReportPage> pages;
 
     int pageCount() const { return int(pages.size()); }
+    // Every text an element of that name shows, page after page.
+    QStringList texts(const QString &name) const;
     // The printable area in report pixels.
     QSizeF pageSize() const;
 };
