@@ -79,7 +79,7 @@ TF_Tipo_Tabela::TF_Tipo_Tabela(QWidget *owner) : TF_EntryGrid2(owner)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(DBGrid1);
     ui::connectGuarded(DBGrid1, &ui::DataGrid::titleClicked, this, [this](int column) { OnCliqueTitulo(DBGrid1, column); });
-    ui::connectGuarded(DBGrid1, &ui::DataGrid::rowDoubleClicked, this, [this] { openRecord(Opening::Change); });
+    ui::connectGuarded(DBGrid1, &ui::DataGrid::rowDoubleClicked, this, [this] { B_Altera->click(); });
     B_Print->setEnabled(true);
     resize(760, 400);
     TF_Tipo_Tabela::retranslateUi();

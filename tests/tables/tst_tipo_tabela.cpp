@@ -173,6 +173,21 @@ private slots:
         QCOMPARE(stored(2), QStringLiteral("2|TABELA PROMOCIONAL DE INVERNO|1|0|2|0|0|1|1"));
     }
 
+    // A double click on a row opens it as "&Altera" does.
+    void doubleClickOpensTheRow()
+    {
+        ui::DataGrid *grid = m_list->DBGrid1;
+        const QRect cell = grid->visualRect(grid->model()->index(rowOf(grid, QStringLiteral("3")), Descricao));
+        QString shown;
+        ui::ModalDriver driver([&](QWidget *modal) {
+            shown = qobject_cast<Form *>(modal)->DBEdit1->text();
+            modal->close();
+        });
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QVERIFY(driver.ran());
+        QCOMPARE(shown, QStringLiteral("TABELA DE CUSTO"));
+    }
+
     // Without update rights the record form only shows.
     void viewOnly()
     {
