@@ -81,7 +81,7 @@ TF_Tipo_Tabela::TF_Tipo_Tabela(QWidget *owner) : TF_EntryGrid2(owner)
     ui::connectGuarded(DBGrid1, &ui::DataGrid::titleClicked, this, [this](int column) { OnCliqueTitulo(DBGrid1, column); });
     ui::connectGuarded(DBGrid1, &ui::DataGrid::rowDoubleClicked, this, [this] { B_Altera->click(); });
     B_Print->setEnabled(true);
-    resize(760, 400);
+    resize(800, 400);
     TF_Tipo_Tabela::retranslateUi();
 }
 
@@ -100,9 +100,9 @@ void TF_Tipo_Tabela::retranslateUi()
     };
     DBGrid1->datasetModel()->setColumns({{QStringLiteral("ID_TIPO_TABELA"), tr("Código"), 60},
                                          {QStringLiteral("DESCRICAO"), tr("Descrição"), 220},
-                                         flag("CONFIRMAR", tr("Necessita Aprovação"), 120, true),
-                                         flag("PERMISSAO", tr("Necessita Permissão"), 120, true, false),
-                                         flag("ALTERACAO", tr("Permite Alterar Preço"), 130, false),
+                                         flag("CONFIRMAR", tr("Necessita Aprovação"), 140, true),
+                                         flag("PERMISSAO", tr("Necessita Permissão"), 140, true, false),
+                                         flag("ALTERACAO", tr("Permite Alterar Preço"), 150, false),
                                          flag("CUSTO", tr("Tabela Custo"), 90, false),
                                          flag("VENDA", tr("Tabela Venda"), 90, false)});
 }

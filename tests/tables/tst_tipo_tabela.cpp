@@ -183,6 +183,7 @@ private slots:
             shown = qobject_cast<Form *>(modal)->DBEdit1->text();
             modal->close();
         });
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         QVERIFY(driver.ran());
         QCOMPARE(shown, QStringLiteral("TABELA DE CUSTO"));
