@@ -30,3 +30,6 @@ revoke insert, update, delete on kavra_mat.ordem_compra, kavra_mat.aprovacao_ord
   kavra_mat.assinatura_ordem_compra, kavra_mat.alcada_aprovacao, kavra_mat.parametro_materiais from kavra_user;
 revoke insert, update, delete on kavra_mat.item_compra from kavra_user;
 grant update (quantidade, valor_total) on kavra_mat.item_compra to kavra_user;
+
+-- The tax authority's CT-e units and the approval tiers are read-only here.
+revoke insert, update, delete on kavra_fis.cte_unidade_medida, kavra_ger.tipo_alcada from kavra_user;

@@ -1445,6 +1445,146 @@
     </message>
 </context>
 <context>
+    <name>TF_Tipo_Tabela</name>
+    <message>
+        <source>Tipos Tabela</source>
+        <translation>Table Types</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Necessita Aprovação</source>
+        <translation>Needs Approval</translation>
+    </message>
+    <message>
+        <source>Necessita Permissão</source>
+        <translation>Needs Permission</translation>
+    </message>
+    <message>
+        <source>Permite Alterar Preço</source>
+        <translation>Price Can Be Changed</translation>
+    </message>
+    <message>
+        <source>Tabela Custo</source>
+        <translation>Cost Table</translation>
+    </message>
+    <message>
+        <source>Tabela Venda</source>
+        <translation>Sales Table</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Tipo_Tabela_Detalhe</name>
+    <message>
+        <source>Detalhes Tipo Tabela</source>
+        <translation>Table Type Details</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Necessita Aprovação</source>
+        <translation>Needs Approval</translation>
+    </message>
+    <message>
+        <source>Desabilitar Visualização do Preço de Tabela na Digitação do Pedido</source>
+        <translation>Disable Showing the Table Price When Typing the Order</translation>
+    </message>
+    <message>
+        <source>Tabela de Custo</source>
+        <translation>Cost Table</translation>
+    </message>
+    <message>
+        <source>Campanha Venda</source>
+        <translation>Sales Campaign</translation>
+    </message>
+    <message>
+        <source>Tabela de Venda</source>
+        <translation>Sales Table</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Unidade_Medida</name>
+    <message>
+        <source>Unidade de Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Operação Não Permitida! A Unidade de Medida &quot;%1-%2&quot; já está vinculada a esta Unidade de Medida CTe.</source>
+        <translation>Operation Not Allowed! The Unit of Measure &quot;%1-%2&quot; is already tied to this CT-e Unit of Measure.</translation>
+    </message>
+    <message>
+        <source>Somente é permitido vincular a Unidade de Medida de CTe a apenas uma Unidade de Medida!</source>
+        <translation>A CT-e Unit of Measure may be tied to only one Unit of Measure!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Unidade_Medida_Detalhe</name>
+    <message>
+        <source>Detalhe de Unidade de Medida</source>
+        <translation>Unit of Measure Details</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Unidade Medida CTe</source>
+        <translation>CT-e Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Fator</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Inteiro</source>
+        <translation>Whole</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Pesquisa a unidade de medida do CTe (F3)</source>
+        <translation>Searches the CT-e unit of measure (F3)</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Unidade Medida não localizada, por favor verifique!</source>
+        <translation>ATTENTION! Unit of Measure not found, please check!</translation>
+    </message>
+</context>
+<context>
     <name>TFilter</name>
     <message>
         <source>Filter</source>

@@ -1445,6 +1445,146 @@
     </message>
 </context>
 <context>
+    <name>TF_Tipo_Tabela</name>
+    <message>
+        <source>Tipos Tabela</source>
+        <translation>Tipos de Tabla</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Necessita Aprovação</source>
+        <translation>Requiere Aprobación</translation>
+    </message>
+    <message>
+        <source>Necessita Permissão</source>
+        <translation>Requiere Permiso</translation>
+    </message>
+    <message>
+        <source>Permite Alterar Preço</source>
+        <translation>Permite Cambiar Precio</translation>
+    </message>
+    <message>
+        <source>Tabela Custo</source>
+        <translation>Tabla Costo</translation>
+    </message>
+    <message>
+        <source>Tabela Venda</source>
+        <translation>Tabla Venta</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Tipo_Tabela_Detalhe</name>
+    <message>
+        <source>Detalhes Tipo Tabela</source>
+        <translation>Detalles Tipo de Tabla</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Necessita Aprovação</source>
+        <translation>Requiere Aprobación</translation>
+    </message>
+    <message>
+        <source>Desabilitar Visualização do Preço de Tabela na Digitação do Pedido</source>
+        <translation>Deshabilitar Visualización del Precio de Tabla en la Digitación del Pedido</translation>
+    </message>
+    <message>
+        <source>Tabela de Custo</source>
+        <translation>Tabla de Costo</translation>
+    </message>
+    <message>
+        <source>Campanha Venda</source>
+        <translation>Campaña de Venta</translation>
+    </message>
+    <message>
+        <source>Tabela de Venda</source>
+        <translation>Tabla de Venta</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Unidade_Medida</name>
+    <message>
+        <source>Unidade de Medida</source>
+        <translation>Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Operação Não Permitida! A Unidade de Medida &quot;%1-%2&quot; já está vinculada a esta Unidade de Medida CTe.</source>
+        <translation>¡Operación No Permitida! La Unidad de Medida &quot;%1-%2&quot; ya está vinculada a esta Unidad de Medida CTe.</translation>
+    </message>
+    <message>
+        <source>Somente é permitido vincular a Unidade de Medida de CTe a apenas uma Unidade de Medida!</source>
+        <translation>¡Solo se permite vincular la Unidad de Medida de CTe a una única Unidad de Medida!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Unidade_Medida_Detalhe</name>
+    <message>
+        <source>Detalhe de Unidade de Medida</source>
+        <translation>Detalle de Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Unidade Medida CTe</source>
+        <translation>Unidad Medida CTe</translation>
+    </message>
+    <message>
+        <source>Fator</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Inteiro</source>
+        <translation>Entero</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Pesquisa a unidade de medida do CTe (F3)</source>
+        <translation>Busca la unidad de medida del CTe (F3)</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Unidade Medida não localizada, por favor verifique!</source>
+        <translation>¡ATENCIÓN! Unidad de Medida no encontrada, ¡por favor verifique!</translation>
+    </message>
+</context>
+<context>
     <name>TFilter</name>
     <message>
         <source>Filter</source>
