@@ -176,7 +176,15 @@ void TF_Entidade2::buildSearchBar(QWidget *parent)
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
     Word_Search->setMinimumWidth(180);
     labelled("Label3", Word_Search);
-    connect(Word_Search, &QLineEdit::returnPressed, this, [this] { ui::guard([this] { pesquisa(); }); });
+    // Enter searches here (its pop-up item "&Pesquisar"), before the form
+    // would move the focus on.
+    Word_Search->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Pesquisar1 = new QAction(Word_Search);
+    Pesquisar1->setObjectName(QStringLiteral("Pesquisar1"));
+    Pesquisar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    Pesquisar1->setShortcutContext(Qt::WidgetShortcut);
+    Word_Search->addAction(Pesquisar1);
+    ui::connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { pesquisa(); });
     RadioMaiuscula = new QRadioButton(panel);
     RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
     RadioMaiuscula->setChecked(true);
@@ -482,6 +490,7 @@ void TF_Entidade2::retranslateUi()
     RadioMinuscula->setText(tr("Mi&núsculas"));
     RadioIdentico->setText(tr("&Idêntico"));
     B_Pesquisa->setText(tr("&Pesquisar"));
+    Pesquisar1->setText(tr("&Pesquisar"));
     const QStringList roles{tr("Assessor Pecuário"), tr("Cliente"),        tr("Fornecedor"),
                             tr("Funcionário"),       tr("Pecuarista"),     tr("Agente"),
                             tr("Transportadora"),    tr("Cooperado"),      tr("Terceiro")};

@@ -47,6 +47,7 @@ public:
     QComboBox *ComboBox1 = nullptr; // "&Campo"
     QComboBox *ComboBox2 = nullptr; // "&Operador"
     QLineEdit *Word_Search = nullptr;
+    QAction *Pesquisar1 = nullptr; // Enter in Word_Search
     QRadioButton *RadioMaiuscula = nullptr;
     QRadioButton *RadioMinuscula = nullptr;
     QRadioButton *RadioIdentico = nullptr;
