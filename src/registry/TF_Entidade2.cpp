@@ -106,6 +106,7 @@ TF_Entidade2::TF_Entidade2(QWidget *owner) : TF_EntryGrid2(owner)
     Filtro1->setVisible(false);
     B_Print->setEnabled(true);
     B_PreCadastro = addToolButton(QStringLiteral("B_PreCadastro"), style()->standardIcon(QStyle::SP_FileDialogListView));
+    B_PreCadastro->setFixedWidth(100); // its caption is longer than the others'
     onClick(B_PreCadastro, [this] { preCadastroClick(); });
     PreCadastro1 = addMenuAction(PopupMenu1, QStringLiteral("PreCadastro1"), QKeySequence());
     ui::connectGuarded(PreCadastro1, &QAction::triggered, this, [this] {

@@ -19,6 +19,7 @@ TF_PreCadastroEntidadeMotivoCancelamento::TF_PreCadastroEntidadeMotivoCancelamen
     setObjectName(QStringLiteral("F_PreCadastroEntidadeMotivoCancelamento"));
     setWindowModality(Qt::ApplicationModal);
     B_Confirmar = addToolButton(QStringLiteral("B_Confirmar"), style()->standardIcon(QStyle::SP_DialogApplyButton));
+    arrangeToolBar({B_Confirmar, B_Sair});
     onClick(B_Confirmar, [this] { B_ConfirmarClick(); });
     Confirmar1 = addMenuButtonAction(PopupMenu3, QStringLiteral("Confirmar1"), QKeySequence(), B_Confirmar);
 
