@@ -570,6 +570,113 @@
     </message>
 </context>
 <context>
+    <name>TF_ConsultaPreCadastroEntidade</name>
+    <message>
+        <source>Falha ao efetivar Pré Cadastro de Cliente.</source>
+        <translation>Failed to make the Customer Pre-registration effective.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Somente poderá ser cancelado um Pré Cadastro que esteja com a situação Pendente. Por favor verifique.</source>
+        <translation>ATTENTION! Only a Pre-registration in the Pending state can be cancelled. Please check.</translation>
+    </message>
+    <message>
+        <source>Consulta Pré Cadastro de Clientes</source>
+        <translation>Customer Pre-registrations</translation>
+    </message>
+    <message>
+        <source>&amp;Campo</source>
+        <translation>&amp;Field</translation>
+    </message>
+    <message>
+        <source>&amp;Operador</source>
+        <translation>&amp;Operator</translation>
+    </message>
+    <message>
+        <source>Co&amp;nteúdo</source>
+        <translation>Co&amp;ntent</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starting with</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ending with</translation>
+    </message>
+    <message>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Localizar Registros</source>
+        <translation>Find Records</translation>
+    </message>
+    <message>
+        <source>&amp;Efetivar</source>
+        <translation>&amp;Make Effective</translation>
+    </message>
+    <message>
+        <source>Efetivar Pré Cadastro de Cliente</source>
+        <translation>Make the Customer Pre-registration effective</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Cancelar Pré Cadastro de Cliente </source>
+        <translation>Cancel the Customer Pre-registration </translation>
+    </message>
+    <message>
+        <source>Pré Cadastro</source>
+        <translation>Pre-registration</translation>
+    </message>
+    <message>
+        <source>Entidade</source>
+        <translation>Entity</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Nome Fantasia</source>
+        <translation>Trade Name</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual</source>
+        <translation>State Registration</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Usuário Pré Cad.</source>
+        <translation>Pre-reg. User</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Creation User</translation>
+    </message>
+    <message>
+        <source>Data Efetivação</source>
+        <translation>Effective Date</translation>
+    </message>
+    <message>
+        <source>Data Cancelamento</source>
+        <translation>Cancellation Date</translation>
+    </message>
+</context>
+<context>
     <name>TF_Cotacao_Novo</name>
     <message>
         <source>Vencedor</source>
@@ -638,6 +745,137 @@
     <message>
         <source>Material</source>
         <translation>Material</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2</name>
+    <message>
+        <source>Entidade %1 não encontrada no Cadastro de Entidades!</source>
+        <translation>Entity %1 not found in the Entity Register!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a entidade &quot;%1&quot; (código %2)?</source>
+        <translation>Delete the entity &quot;%1&quot; (code %2)?</translation>
+    </message>
+    <message>
+        <source>A entidade &quot;%1&quot; não pode ser excluída porque está relacionada a outras informações no sistema.</source>
+        <translation>The entity &quot;%1&quot; cannot be deleted because other information in the system refers to it.</translation>
+    </message>
+    <message>
+        <source>Entidade</source>
+        <translation>Entity</translation>
+    </message>
+    <message>
+        <source>&amp;Campo</source>
+        <translation>&amp;Field</translation>
+    </message>
+    <message>
+        <source>&amp;Operador</source>
+        <translation>&amp;Operator</translation>
+    </message>
+    <message>
+        <source>Co&amp;nteúdo</source>
+        <translation>Co&amp;ntent</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starting with</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ending with</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;As typed</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Assessor Pecuário</source>
+        <translation>Livestock Adviser</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Cattle Rancher</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Cooperado</source>
+        <translation>Cooperative Member</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Third Party</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Ativas</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativas</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>&amp;Pré Cadastros</source>
+        <translation>&amp;Pre-registrations</translation>
+    </message>
+    <message>
+        <source>Consulta os Pré Cadastros Pendentes</source>
+        <translation>Shows the Pending Pre-registrations</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Nome Fantasia</source>
+        <translation>Trade Name</translation>
+    </message>
+    <message>
+        <source>CPF / CNPJ</source>
+        <translation>CPF / CNPJ</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual</source>
+        <translation>State Registration</translation>
     </message>
 </context>
 <context>
@@ -939,6 +1177,61 @@
     </message>
 </context>
 <context>
+    <name>TF_Historico_Entidade</name>
+    <message>
+        <source>Informe uma data inicial e final.</source>
+        <translation>Enter a start and an end date.</translation>
+    </message>
+    <message>
+        <source>A data inicial não pode ser maior que a data final.</source>
+        <translation>The start date cannot be later than the end date.</translation>
+    </message>
+    <message>
+        <source>Histórico de alterações Efetuadas...</source>
+        <translation>History of Changes Made...</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Código Entidade</source>
+        <translation>Entity Code</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Valor Anterior</source>
+        <translation>Previous Value</translation>
+    </message>
+    <message>
+        <source>Valor Novo</source>
+        <translation>New Value</translation>
+    </message>
+</context>
+<context>
     <name>TF_Login_Confirmacao</name>
     <message>
         <source>Login</source>
@@ -1039,6 +1332,37 @@
     <message>
         <source>Inverter Seleção</source>
         <translation>Invert Selection</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PreCadastroEntidadeMotivoCancelamento</name>
+    <message>
+        <source>ATENÇÃO! O Motivo de Cancelamento deve ser preenchido. Por favor verifique.</source>
+        <translation>ATTENTION! The Cancellation Reason must be filled in. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Motivo de Cancelamento deve conter no mínimo 10 (dez) caracteres. Por favor verifique.</source>
+        <translation>ATTENTION! The Cancellation Reason must have at least 10 (ten) characters. Please check.</translation>
+    </message>
+    <message>
+        <source>Deseja Confirmar o cancelamento do Pré Cadastro de Cliente?</source>
+        <translation>Confirm the cancellation of the Customer Pre-registration?</translation>
+    </message>
+    <message>
+        <source>Motivo Cancelamento Pré Cadastro de Cliente</source>
+        <translation>Customer Pre-registration Cancellation Reason</translation>
+    </message>
+    <message>
+        <source>Motivo Cancelamento</source>
+        <translation>Cancellation Reason</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>Confirma Motivo Cancelamento</source>
+        <translation>Confirms the Cancellation Reason</translation>
     </message>
 </context>
 <context>

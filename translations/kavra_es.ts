@@ -570,6 +570,113 @@
     </message>
 </context>
 <context>
+    <name>TF_ConsultaPreCadastroEntidade</name>
+    <message>
+        <source>Falha ao efetivar Pré Cadastro de Cliente.</source>
+        <translation>Error al efectivar el Pre Registro de Cliente.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Somente poderá ser cancelado um Pré Cadastro que esteja com a situação Pendente. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Solo se puede cancelar un Pre Registro con la situación Pendiente. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Consulta Pré Cadastro de Clientes</source>
+        <translation>Consulta de Pre Registros de Clientes</translation>
+    </message>
+    <message>
+        <source>&amp;Campo</source>
+        <translation>&amp;Campo</translation>
+    </message>
+    <message>
+        <source>&amp;Operador</source>
+        <translation>&amp;Operador</translation>
+    </message>
+    <message>
+        <source>Co&amp;nteúdo</source>
+        <translation>Co&amp;ntenido</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Iniciado</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Localiza</translation>
+    </message>
+    <message>
+        <source>Localizar Registros</source>
+        <translation>Localizar Registros</translation>
+    </message>
+    <message>
+        <source>&amp;Efetivar</source>
+        <translation>&amp;Efectivar</translation>
+    </message>
+    <message>
+        <source>Efetivar Pré Cadastro de Cliente</source>
+        <translation>Efectivar Pre Registro de Cliente</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelar Pré Cadastro de Cliente </source>
+        <translation>Cancelar Pre Registro de Cliente </translation>
+    </message>
+    <message>
+        <source>Pré Cadastro</source>
+        <translation>Pre Registro</translation>
+    </message>
+    <message>
+        <source>Entidade</source>
+        <translation>Entidad</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Nome Fantasia</source>
+        <translation>Nombre de Fantasía</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual</source>
+        <translation>Inscripción Estatal</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Usuário Pré Cad.</source>
+        <translation>Usuario Pre Reg.</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Usuario Creación</translation>
+    </message>
+    <message>
+        <source>Data Efetivação</source>
+        <translation>Fecha Efectivación</translation>
+    </message>
+    <message>
+        <source>Data Cancelamento</source>
+        <translation>Fecha Cancelación</translation>
+    </message>
+</context>
+<context>
     <name>TF_Cotacao_Novo</name>
     <message>
         <source>Vencedor</source>
@@ -638,6 +745,137 @@
     <message>
         <source>Material</source>
         <translation>Material</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2</name>
+    <message>
+        <source>Entidade %1 não encontrada no Cadastro de Entidades!</source>
+        <translation>¡Entidad %1 no encontrada en el Registro de Entidades!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a entidade &quot;%1&quot; (código %2)?</source>
+        <translation>¿Desea eliminar la entidad &quot;%1&quot; (código %2)?</translation>
+    </message>
+    <message>
+        <source>A entidade &quot;%1&quot; não pode ser excluída porque está relacionada a outras informações no sistema.</source>
+        <translation>La entidad &quot;%1&quot; no puede ser eliminada porque está relacionada con otras informaciones del sistema.</translation>
+    </message>
+    <message>
+        <source>Entidade</source>
+        <translation>Entidad</translation>
+    </message>
+    <message>
+        <source>&amp;Campo</source>
+        <translation>&amp;Campo</translation>
+    </message>
+    <message>
+        <source>&amp;Operador</source>
+        <translation>&amp;Operador</translation>
+    </message>
+    <message>
+        <source>Co&amp;nteúdo</source>
+        <translation>Co&amp;ntenido</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Iniciado</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Assessor Pecuário</source>
+        <translation>Asesor Ganadero</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Funcionario</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Transportista</translation>
+    </message>
+    <message>
+        <source>Cooperado</source>
+        <translation>Cooperado</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Tercero</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Ativas</source>
+        <translation>Activas</translation>
+    </message>
+    <message>
+        <source>Inativas</source>
+        <translation>Inactivas</translation>
+    </message>
+    <message>
+        <source>&amp;Pré Cadastros</source>
+        <translation>&amp;Pre Registros</translation>
+    </message>
+    <message>
+        <source>Consulta os Pré Cadastros Pendentes</source>
+        <translation>Consulta los Pre Registros Pendientes</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Nome Fantasia</source>
+        <translation>Nombre de Fantasía</translation>
+    </message>
+    <message>
+        <source>CPF / CNPJ</source>
+        <translation>CPF / CNPJ</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual</source>
+        <translation>Inscripción Estatal</translation>
     </message>
 </context>
 <context>
@@ -939,6 +1177,61 @@
     </message>
 </context>
 <context>
+    <name>TF_Historico_Entidade</name>
+    <message>
+        <source>Informe uma data inicial e final.</source>
+        <translation>Informe una fecha inicial y final.</translation>
+    </message>
+    <message>
+        <source>A data inicial não pode ser maior que a data final.</source>
+        <translation>La fecha inicial no puede ser mayor que la fecha final.</translation>
+    </message>
+    <message>
+        <source>Histórico de alterações Efetuadas...</source>
+        <translation>Histórico de Cambios Efectuados...</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Fecha Inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha Final</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Código Entidade</source>
+        <translation>Código Entidad</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Valor Anterior</source>
+        <translation>Valor Anterior</translation>
+    </message>
+    <message>
+        <source>Valor Novo</source>
+        <translation>Valor Nuevo</translation>
+    </message>
+</context>
+<context>
     <name>TF_Login_Confirmacao</name>
     <message>
         <source>Login</source>
@@ -1039,6 +1332,37 @@
     <message>
         <source>Inverter Seleção</source>
         <translation>Invertir Selección</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PreCadastroEntidadeMotivoCancelamento</name>
+    <message>
+        <source>ATENÇÃO! O Motivo de Cancelamento deve ser preenchido. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! El Motivo de Cancelación debe ser llenado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! O Motivo de Cancelamento deve conter no mínimo 10 (dez) caracteres. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! El Motivo de Cancelación debe contener como mínimo 10 (diez) caracteres. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Deseja Confirmar o cancelamento do Pré Cadastro de Cliente?</source>
+        <translation>¿Desea Confirmar la cancelación del Pre Registro de Cliente?</translation>
+    </message>
+    <message>
+        <source>Motivo Cancelamento Pré Cadastro de Cliente</source>
+        <translation>Motivo de Cancelación del Pre Registro de Cliente</translation>
+    </message>
+    <message>
+        <source>Motivo Cancelamento</source>
+        <translation>Motivo de Cancelación</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>Confirma Motivo Cancelamento</source>
+        <translation>Confirma el Motivo de Cancelación</translation>
     </message>
 </context>
 <context>

@@ -88,7 +88,7 @@ QToolButton *BaseForm::addToolButton(const QString &objectName, const QIcon &ico
     return button;
 }
 
-void BaseForm::addToolDivider()
+QFrame *BaseForm::addToolDivider()
 {
     auto *divider = new QFrame(ToolBar1);
     divider->setFrameShape(QFrame::VLine);
@@ -96,6 +96,16 @@ void BaseForm::addToolDivider()
     divider->setFixedSize(8, toolButtonHeight);
     auto *bar = static_cast<QHBoxLayout *>(ToolBar1->layout());
     bar->insertWidget(bar->count() - 1, divider);
+    return divider;
+}
+
+void BaseForm::arrangeToolBar(const QList<QWidget *> &order)
+{
+    auto *bar = static_cast<QHBoxLayout *>(ToolBar1->layout());
+    for (QWidget *w : order)
+        bar->removeWidget(w);
+    for (int i = 0; i < order.size(); ++i)
+        bar->insertWidget(i, order[i]);
 }
 
 void BaseForm::setKeyPreview(ui::EnterRule rule)

@@ -38,7 +38,9 @@ public:
 
     // A flat toolbar button with its caption under its picture.
     QToolButton *addToolButton(const QString &objectName, const QIcon &icon = QIcon());
-    void addToolDivider();
+    QFrame *addToolDivider();
+    // Puts these tool strip widgets first, in this order.
+    void arrangeToolBar(const QList<QWidget *> &order);
 
 public slots:
     void reject() override;

@@ -126,7 +126,8 @@ void SearchCondition::bind(db::Params &params) const
         p.setValue(value);
 }
 
-SearchCondition Predicado(const db::Field &field, SearchOperator operador, CaseMode mode, const QString &valor)
+SearchCondition Predicado(const db::Field &field, SearchOperator operador, CaseMode mode, const QString &valor,
+                          bool columnAsStored)
 {
     const QString column = db::quoteName(field.fieldName());
     const db::DataType type = field.dataType();
@@ -137,10 +138,12 @@ SearchCondition Predicado(const db::Field &field, SearchOperator operador, CaseM
     QString expression = columnText(column, type);
     QString value = text;
     if (mode == CaseMode::Maiusculas) {
-        expression = QStringLiteral("Upper(%1)").arg(expression);
+        if (!columnAsStored)
+            expression = QStringLiteral("Upper(%1)").arg(expression);
         value = value.toUpper();
     } else if (mode == CaseMode::Minusculas) {
-        expression = QStringLiteral("Lower(%1)").arg(expression);
+        if (!columnAsStored)
+            expression = QStringLiteral("Lower(%1)").arg(expression);
         value = value.toLower();
     }
     if (operador == SearchOperator::Contendo)

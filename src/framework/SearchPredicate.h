@@ -37,7 +37,10 @@ QString searchParameterName();
 // The comparisons of a number or date column compare values: the text is read
 // as a number ("1.234,5" or "1234.5") or a date (dd/mm/yyyy); one that is no
 // such value shows an error message and stops silently. An empty text finds
-// no row by a comparison.
-SearchCondition Predicado(const db::Field &field, SearchOperator operador, CaseMode mode, const QString &valor);
+// no row by a comparison. With columnAsStored the mode changes the typed
+// value only and the column is compared as stored, so that an index on the
+// bare column serves the search.
+SearchCondition Predicado(const db::Field &field, SearchOperator operador, CaseMode mode, const QString &valor,
+                          bool columnAsStored = false);
 
 } // namespace framework

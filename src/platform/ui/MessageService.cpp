@@ -31,6 +31,7 @@ QList<Answer> offered(MessageButtons buttons)
     case MessageButtons::Ok: return {Answer::Ok};
     case MessageButtons::YesNo: return {Answer::Yes, Answer::No};
     case MessageButtons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
+    case MessageButtons::OkCancel: return {Answer::Ok, Answer::Cancel};
     }
     return {Answer::Ok};
 }
@@ -42,6 +43,7 @@ Answer escapeAnswer(MessageButtons buttons)
     case MessageButtons::Ok: return Answer::Ok;
     case MessageButtons::YesNo: return Answer::No;
     case MessageButtons::YesNoCancel: return Answer::Cancel;
+    case MessageButtons::OkCancel: return Answer::Cancel;
     }
     return Answer::Ok;
 }

@@ -18,7 +18,7 @@ class QWidget;
 namespace ui {
 
 enum class MessageKind { Information, Warning, Error, Confirmation };
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageButtons { Ok, YesNo, YesNoCancel, OkCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
 struct ShownMessage {
@@ -74,7 +74,7 @@ public:
     // --- Tests ---
     static void setTestMode(bool on);
     static bool testMode();
-    // Next answer to a question (Yes/No or Yes/No/Cancel), taken in test mode
+    // Next answer to a question (Yes/No, Yes/No/Cancel or OK/Cancel), taken in test mode
     // only. Messages with the OK button alone take no queued answer.
     static void queueAnswer(Answer answer);
     // Next answer to an input box, taken in test mode only.
