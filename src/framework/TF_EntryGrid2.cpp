@@ -7,8 +7,11 @@
 #include "platform/db/SqlIdentifier.h"
 #include "platform/db/TempQuery.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/DatasetModel.h"
+#include "platform/ui/ErrorGuard.h"
 
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -118,6 +121,19 @@ void TF_EntryGrid2::B_PrintClick()
         previewListing(cxGridTV, true);
     else if (cxGridBandTV)
         previewListing(cxGridBandTV, true);
+}
+
+ui::DataGrid *TF_EntryGrid2::addListGrid(db::Query *query, const QString &name)
+{
+    auto *grid = new ui::DataGrid(clientArea());
+    grid->setObjectName(name);
+    grid->setDatasetModel(new ui::DatasetModel(query, this));
+    auto *layout = new QVBoxLayout(clientArea());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grid);
+    ui::connectGuarded(grid, &ui::DataGrid::titleClicked, this, [this, grid](int column) { OnCliqueTitulo(grid, column); });
+    ui::connectGuarded(grid, &ui::DataGrid::rowDoubleClicked, this, [this] { B_Altera->click(); });
+    return grid;
 }
 
 void TF_EntryGrid2::OnCliqueTitulo(ui::DataGrid *grid, int column)

@@ -16,7 +16,7 @@
 //
 // A derived screen assigns MainTable (and SetMaintableFiltro when the filter
 // acts on another dataset) before the form shows, and binds its grid's title
-// clicks to OnCliqueTitulo.
+// clicks to OnCliqueTitulo (addListGrid does both bindings for a plain list).
 class TF_EntryGrid2 : public framework::EntryGridForm {
     Q_OBJECT
 public:
@@ -45,6 +45,9 @@ public:
     // A click on a column title: sorts the grid's query by the column,
     // ascending, or descending when it was ascending by it.
     void OnCliqueTitulo(ui::DataGrid *grid, int column);
+    // A grid over the query filling the client area, as a plain list uses
+    // it: a title click sorts, a double click presses "&Altera".
+    ui::DataGrid *addListGrid(db::Query *query, const QString &name = QStringLiteral("DBGrid1"));
 
     // What the list hands the filter dialog, and what the dialog hands back.
     struct FilterRequest {

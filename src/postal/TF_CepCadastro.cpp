@@ -6,11 +6,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
 #include "platform/ui/DataGrid.h"
-#include "platform/ui/DatasetModel.h"
-#include "platform/ui/ErrorGuard.h"
 
 #include <QToolButton>
-#include <QVBoxLayout>
 
 TF_CepCadastro::TF_CepCadastro(QWidget *owner) : TF_EntryGrid2(owner)
 {
@@ -41,15 +38,7 @@ TF_CepCadastro::TF_CepCadastro(QWidget *owner) : TF_EntryGrid2(owner)
     DS_Cep->setObjectName(QStringLiteral("DS_Cep"));
     MainTable = Q_Cep;
 
-    auto *model = new ui::DatasetModel(Q_Cep, this);
-    DBGrid1 = new ui::DataGrid(clientArea());
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setDatasetModel(model);
-    auto *layout = new QVBoxLayout(clientArea());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(DBGrid1);
-    ui::connectGuarded(DBGrid1, &ui::DataGrid::titleClicked, this, [this](int column) { OnCliqueTitulo(DBGrid1, column); });
-    ui::connectGuarded(DBGrid1, &ui::DataGrid::rowDoubleClicked, this, [this] { B_Altera->click(); });
+    DBGrid1 = addListGrid(Q_Cep);
     B_Print->setEnabled(true);
 
     F_CepCadastroDetalhe = new TF_CepCadastroDetalhe(this, DS_Cep);

@@ -7,11 +7,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
 #include "platform/ui/DataGrid.h"
-#include "platform/ui/DatasetModel.h"
-#include "platform/ui/ErrorGuard.h"
 
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <memory>
 #include <optional>
@@ -72,14 +69,7 @@ TF_Tipo_Tabela::TF_Tipo_Tabela(QWidget *owner) : TF_EntryGrid2(owner)
     DS_Tipo_Tabela->setObjectName(QStringLiteral("DS_Tipo_Tabela"));
     MainTable = Q_Tipo_Tabela;
 
-    DBGrid1 = new ui::DataGrid(clientArea());
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setDatasetModel(new ui::DatasetModel(Q_Tipo_Tabela, this));
-    auto *layout = new QVBoxLayout(clientArea());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(DBGrid1);
-    ui::connectGuarded(DBGrid1, &ui::DataGrid::titleClicked, this, [this](int column) { OnCliqueTitulo(DBGrid1, column); });
-    ui::connectGuarded(DBGrid1, &ui::DataGrid::rowDoubleClicked, this, [this] { B_Altera->click(); });
+    DBGrid1 = addListGrid(Q_Tipo_Tabela);
     B_Print->setEnabled(true);
     resize(800, 400);
     TF_Tipo_Tabela::retranslateUi();

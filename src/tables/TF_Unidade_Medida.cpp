@@ -8,12 +8,9 @@
 #include "platform/db/TempQuery.h"
 #include "platform/db/UpdateSql.h"
 #include "platform/ui/DataGrid.h"
-#include "platform/ui/DatasetModel.h"
-#include "platform/ui/ErrorGuard.h"
 #include "platform/ui/MessageService.h"
 
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -64,14 +61,7 @@ TF_Unidade_Medida::TF_Unidade_Medida(QWidget *owner) : TF_EntryGrid2(owner)
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
     MainTable = Query1;
 
-    DBGrid1 = new ui::DataGrid(clientArea());
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setDatasetModel(new ui::DatasetModel(Query1, this));
-    auto *layout = new QVBoxLayout(clientArea());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(DBGrid1);
-    ui::connectGuarded(DBGrid1, &ui::DataGrid::titleClicked, this, [this](int column) { OnCliqueTitulo(DBGrid1, column); });
-    ui::connectGuarded(DBGrid1, &ui::DataGrid::rowDoubleClicked, this, [this] { B_Altera->click(); });
+    DBGrid1 = addListGrid(Query1);
     B_Print->setEnabled(true);
 
     F_Unidade_Medida_Detalhe = new TF_Unidade_Medida_Detalhe(this, DataSource1);

@@ -47,8 +47,17 @@ void RegistryTest::init()
     });
 }
 
+TF_Entidade2 &RegistryTest::openBrowser()
+{
+    m_browser = std::make_unique<TF_Entidade2>();
+    if (!showActive(m_browser.get()))
+        qWarning("the browser did not become active");
+    return *m_browser;
+}
+
 void RegistryTest::cleanup()
 {
+    m_browser.reset();
     registry::setEntityDetailOpener({});
     ScreenTest::cleanup();
 }

@@ -2,9 +2,12 @@
 
 #include "ScreenTest.h"
 #include "registry/EntityDetailOpener.h"
+#include "registry/TF_Entidade2.h"
 
 #include <QList>
 #include <QVariant>
+
+#include <memory>
 
 namespace db {
 class Query;
@@ -21,6 +24,11 @@ protected:
         QString situacao;
     };
     QList<Opened> m_opened;
+    // The browser under test, freed before each case's clean-up.
+    std::unique_ptr<TF_Entidade2> m_browser;
+
+    // A new browser, shown and active as a user opens it.
+    TF_Entidade2 &openBrowser();
 
     // Every ID_ENTIDADE (or the named column) the query lists, read to the end, in order.
     static QList<qlonglong> ids(db::Query &query, const QString &column = QStringLiteral("ID_ENTIDADE"));

@@ -45,25 +45,9 @@ QCheckBox *box(TF_Entidade2 &f, const char *name)
 class EntityBrowserTest : public RegistryTest {
     Q_OBJECT
 
-    std::unique_ptr<TF_Entidade2> m_browser;
-
-    TF_Entidade2 &open()
-    {
-        m_browser = std::make_unique<TF_Entidade2>();
-        if (!showActive(m_browser.get()))
-            qWarning("the browser did not become active");
-        return *m_browser;
-    }
-
     QList<qlonglong> listed() { return ids(*m_browser->qryEntidades); }
 
 private slots:
-    void cleanup()
-    {
-        m_browser.reset();
-        RegistryTest::cleanup();
-    }
-
     void roleBoxes_data()
     {
         QTest::addColumn<QStringList>("ticked");
@@ -87,7 +71,7 @@ private slots:
         QFETCH(bool, inativas);
         QFETCH(QList<qlonglong>, present);
         QFETCH(QList<qlonglong>, absent);
-        TF_Entidade2 &f = open();
+        TF_Entidade2 &f = openBrowser();
         QVERIFY(f.ckTodas->isChecked());
         for (const QString &name : ticked)
             QTest::mouseClick(box(f, qPrintable(name)), Qt::LeftButton);
@@ -106,7 +90,7 @@ private slots:
 
     void untickingEveryRoleReturnsToTodas()
     {
-        TF_Entidade2 &f = open();
+        TF_Entidade2 &f = openBrowser();
         QTest::mouseClick(box(f, "CheckBox3"), Qt::LeftButton);
         QVERIFY(!f.ckTodas->isChecked());
         QVERIFY(!listed().contains(1004));
@@ -124,7 +108,7 @@ private slots:
     void roleNotInUseHidesItsBox()
     {
         database().execAdmin(QStringLiteral("update kavra_ven.tipo_entidade set ativado = 0 where codigo_tipo_entidade = 5"));
-        TF_Entidade2 &f = open();
+        TF_Entidade2 &f = openBrowser();
         QVERIFY(box(f, "CheckBox5")->isHidden());
         QVERIFY(!box(f, "CheckBox3")->isHidden());
     }
@@ -147,7 +131,7 @@ private slots:
         QFETCH(int, noUpdate);
         QFETCH(int, noDelete);
         restrict(noInsert, noUpdate, noDelete);
-        TF_Entidade2 &f = open();
+        TF_Entidade2 &f = openBrowser();
         QCOMPARE(f.B_Novo->isEnabled(), noInsert == 0);
         QCOMPARE(f.B_Exclui->isEnabled(), noDelete == 0);
         QCOMPARE(f.B_Altera->text(), noUpdate ? QStringLiteral("&Visualiza") : QStringLiteral("&Altera"));
@@ -174,7 +158,7 @@ private slots:
 
     void detailOpensWithIdAndMode()
     {
-        TF_Entidade2 &f = open();
+        TF_Entidade2 &f = openBrowser();
         QTest::mouseClick(f.B_Novo, Qt::LeftButton);
         QCOMPARE(m_opened.size(), 1);
         QCOMPARE(m_opened[0].id, 0);
@@ -208,7 +192,7 @@ private slots:
 
     void nothingOpensOnAnEmptyList()
     {
-        TF_Entidade2 &f = open();
+        TF_Entidade2 &f = openBrowser();
         f.Word_Search->setText(QStringLiteral("NO SUCH ENTITY AT ALL"));
         QTest::mouseClick(f.B_Pesquisa, Qt::LeftButton);
         QVERIFY(f.qryEntidades->isEmpty());
@@ -220,7 +204,7 @@ private slots:
 
     void deleteRefusedWhileReferredTo()
     {
-        TF_Entidade2 &f = open();
+        TF_Entidade2 &f = openBrowser();
         QVERIFY(f.qryEntidades->locate(QStringLiteral("ID_ENTIDADE"), 1001));
         const int rows = f.qryEntidades->recordCount();
         ui::MessageService::queueAnswer(ui::Answer::Yes);
@@ -241,7 +225,7 @@ private slots:
     // Inside a transaction the host opened, the refusal leaves its work usable.
     void deleteRefusedInsideTheHostsTransaction()
     {
-        TF_Entidade2 &f = open();
+        TF_Entidade2 &f = openBrowser();
         dataBase().startTransaction();
         QVERIFY(f.qryEntidades->locate(QStringLiteral("ID_ENTIDADE"), 1001));
         ui::MessageService::queueAnswer(ui::Answer::Yes);
@@ -257,7 +241,7 @@ private slots:
         database().execAdmin(QStringLiteral(
             "insert into kavra_ven.entidade (id_entidade, codigo_entidade, tipo_entidade, cpf_cnpj, nome, ativa)"
             " values (7001, 7001, 'J', '00000000000191', 'AAA ENTIDADE SEM VINCULOS', 1)"));
-        TF_Entidade2 &f = open();
+        TF_Entidade2 &f = openBrowser();
         QVERIFY(f.qryEntidades->locate(QStringLiteral("ID_ENTIDADE"), 7001));
         ui::MessageService::queueAnswer(ui::Answer::No);
         QTest::mouseClick(f.B_Exclui, Qt::LeftButton);
@@ -304,11 +288,11 @@ private slots:
     void roleBoxesSavedAndRestored()
     {
         {
-            TF_Entidade2 &f = open();
+            TF_Entidade2 &f = openBrowser();
             QTest::mouseClick(box(f, "CheckBox7"), Qt::LeftButton);
             m_browser.reset();
         }
-        TF_Entidade2 &g = open();
+        TF_Entidade2 &g = openBrowser();
         QVERIFY(box(g, "CheckBox7")->isChecked());
         QVERIFY(!g.ckTodas->isChecked());
         const QList<qlonglong> shown = listed();
@@ -329,7 +313,7 @@ private slots:
         QFETCH(QString, user);
         QFETCH(bool, allowed);
         connectAs(user);
-        TF_Entidade2 &f = open();
+        TF_Entidade2 &f = openBrowser();
         QCOMPARE(f.B_PreCadastro->isVisible(), allowed);
         QCOMPARE(f.B_PreCadastro->isEnabled(), allowed);
         QCOMPARE(f.PreCadastro1->isVisible(), allowed);
@@ -343,7 +327,7 @@ private slots:
 
     void titleSortThenSearchDropsTheSort()
     {
-        TF_Entidade2 &f = open();
+        TF_Entidade2 &f = openBrowser();
         f.ListaEntidades->horizontalHeader()->sectionClicked(1);
         QVERIFY(f.qryEntidades->sql().join(QLatin1Char('\n')).contains(QStringLiteral("ORDER BY \"nome\"")));
         const QList<qlonglong> byName = listed();
@@ -359,7 +343,7 @@ private slots:
         database().execAdmin(QStringLiteral(
             "insert into kavra_ven.entidade (id_entidade, codigo_entidade, tipo_entidade, cpf_cnpj, nome, ativa)"
             " select 50000 + g, 50000 + g, 'F', lpad(g::text, 11, '0'), 'LOTE ' || g, 1 from generate_series(1, 450) g"));
-        TF_Entidade2 &f = open();
+        TF_Entidade2 &f = openBrowser();
         QCOMPARE(f.qryEntidades->recordCount(), TF_Entidade2::fetchBatch);
         QVERIFY(!f.qryEntidades->allFetched());
         f.ListaEntidades->scrollToBottom();
@@ -368,7 +352,7 @@ private slots:
 
     void printListsTheGrid()
     {
-        TF_Entidade2 &f = open();
+        TF_Entidade2 &f = openBrowser();
         QTest::mouseClick(f.B_Print, Qt::LeftButton);
         QCOMPARE(report::ReportOutput::captured().size(), 1);
         QCOMPARE(report::ReportOutput::last().action, report::CapturedReport::Action::Preview);

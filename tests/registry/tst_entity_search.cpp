@@ -47,16 +47,6 @@ Kind kindOf(const QString &field)
 class EntitySearchTest : public RegistryTest {
     Q_OBJECT
 
-    std::unique_ptr<TF_Entidade2> m_browser;
-
-    TF_Entidade2 &open()
-    {
-        m_browser = std::make_unique<TF_Entidade2>();
-        if (!showActive(m_browser.get()))
-            qWarning("the browser did not become active");
-        return *m_browser;
-    }
-
     void search(const QString &field, const QString &op, QRadioButton *mode, const QString &value)
     {
         TF_Entidade2 &f = *m_browser;
@@ -79,12 +69,6 @@ class EntitySearchTest : public RegistryTest {
     }
 
 private slots:
-    void cleanup()
-    {
-        m_browser.reset();
-        RegistryTest::cleanup();
-    }
-
     void everyFieldWithEveryOperator_data()
     {
         QTest::addColumn<QString>("field");
@@ -137,7 +121,7 @@ private slots:
         }
         const QList<qlonglong> expected = idsAdmin(
             QStringLiteral("select id_entidade from kavra_ven.entidade where ativa = 1 and %1").arg(reference), values);
-        TF_Entidade2 &f = open();
+        TF_Entidade2 &f = openBrowser();
         search(field, op, f.RadioIdentico, value);
         QCOMPARE(ui::MessageService::shown().size(), 0);
         QCOMPARE(sorted(ids(*f.qryEntidades)), sorted(expected));
@@ -172,7 +156,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, value);
         QFETCH(QList<qlonglong>, expected);
-        TF_Entidade2 &f = open();
+        TF_Entidade2 &f = openBrowser();
         search(field, op, f.findChild<QRadioButton *>(mode), value);
         QCOMPARE(ui::MessageService::shown().size(), 0);
         QCOMPARE(sorted(ids(*f.qryEntidades)), sorted(expected));
@@ -182,7 +166,7 @@ private slots:
 
     void searchKeepsTheRoleFilter()
     {
-        TF_Entidade2 &f = open();
+        TF_Entidade2 &f = openBrowser();
         QTest::mouseClick(f.findChild<QCheckBox *>(QStringLiteral("CheckBox7")), Qt::LeftButton);
         search(QStringLiteral("nome"), QStringLiteral("Contendo"), f.RadioMaiuscula, QStringLiteral("LTDA"));
         const QList<qlonglong> shown = ids(*f.qryEntidades);
@@ -206,7 +190,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, value);
         QFETCH(QString, message);
-        TF_Entidade2 &f = open();
+        TF_Entidade2 &f = openBrowser();
         const int rows = f.qryEntidades->recordCount();
         search(field, QStringLiteral("="), f.RadioMaiuscula, value);
         QCOMPARE(ui::MessageService::last().text, message);
@@ -217,7 +201,7 @@ private slots:
 
     void emptyValueListsTheRoleFilterAlone()
     {
-        TF_Entidade2 &f = open();
+        TF_Entidade2 &f = openBrowser();
         search(QStringLiteral("nome"), QStringLiteral("Contendo"), f.RadioMaiuscula, QStringLiteral("BOA SAFRA"));
         QCOMPARE(ids(*f.qryEntidades), QList<qlonglong>{1001});
         search(QStringLiteral("nome"), QStringLiteral("Contendo"), f.RadioMaiuscula, QString());
