@@ -3,6 +3,7 @@
 #include "approval/HistoryStatements.h"
 #include "approval/TF_Rel_Historico_Consumo_Compras.h"
 #include "common/Comum.h"
+#include "framework/LookupField.h"
 #include "framework/TF_PesquisaGlobal.h"
 #include "platform/core/Error.h"
 #include "platform/core/Formats.h"
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -155,29 +155,14 @@ void TF_Historico_Consumo_Compras::buildLayout()
     DBGrid1->setMultiSelect(true);
     layout->addWidget(DBGrid1, 1);
 
-    Edit1->installEventFilter(this);
-    Edit2->installEventFilter(this);
+    framework::pressWithF3(Edit1, b_material);
+    framework::pressWithF3(Edit2, b_Empresa);
     onClick(SpeedButton2, [this] { SpeedButton2Click(); });
     onClick(b_material, [this] { b_materialClick(); });
     onClick(b_Empresa, [this] { b_EmpresaClick(); });
     ui::connectGuarded(Button1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     ui::connectGuarded(Edit1, &QLineEdit::editingFinished, this, [this] { Edit1Exit(); });
     ui::connectGuarded(Edit2, &QLineEdit::editingFinished, this, [this] { Edit2Exit(); });
-}
-
-bool TF_Historico_Consumo_Compras::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F3) {
-        if (watched == Edit1) {
-            ui::guard([this] { b_materialClick(); });
-            return true;
-        }
-        if (watched == Edit2) {
-            ui::guard([this] { b_EmpresaClick(); });
-            return true;
-        }
-    }
-    return TF_Print_Form::eventFilter(watched, event);
 }
 
 qint64 TF_Historico_Consumo_Compras::composicao(int ano, int numero)
@@ -329,7 +314,6 @@ void TF_Historico_Consumo_Compras::Imprime_Relatorio(QToolButton *sender)
     q->sql() << approval::history::selection();
     q->paramByName(QStringLiteral("solicitacoes")).setAsString(QStringLiteral("{%1}").arg(lista.join(QLatin1Char(','))));
     q->open();
-    relatorio->abreComprasEPedidos(q->isEmpty() ? QVariant() : q->fieldByName(QStringLiteral("CODIGO_MATERIAL")).value());
     if (sender == B_Visualiza)
         relatorio->Preview(this, 0.8);
     else

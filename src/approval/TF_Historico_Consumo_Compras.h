@@ -53,7 +53,6 @@ public:
 
 protected:
     void retranslateUi() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void B_VisualizaClick() override;
     void B_ImprimeClick() override;
 

@@ -13,6 +13,7 @@
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/TextEdit.h"
 #include "registry/EntityDetailOpener.h"
 #include "registry/EntityStatements.h"
 #include "registry/TF_PreCadastroEntidadeMotivoCancelamento.h"
@@ -84,15 +85,10 @@ TF_ConsultaPreCadastroEntidade::TF_ConsultaPreCadastroEntidade(QWidget *owner) :
     for (int i = 0; i < 9; ++i)
         cmbOperador->addItem(QString());
     labelled("lblOperador", cmbOperador);
-    edtConteudo = new QLineEdit(pnlFiltro);
+    edtConteudo = new ui::TextEdit(pnlFiltro);
     edtConteudo->setObjectName(QStringLiteral("edtConteudo"));
     edtConteudo->setMinimumWidth(200);
-    // Typed text in capitals.
-    connect(edtConteudo, &QLineEdit::textEdited, edtConteudo, [this](const QString &text) {
-        const int at = edtConteudo->cursorPosition();
-        edtConteudo->setText(text.toUpper());
-        edtConteudo->setCursorPosition(at);
-    });
+    edtConteudo->setCharCase(ui::TextEdit::CharCase::Upper);
     labelled("lblConteudo", edtConteudo);
     row->addStretch();
     layout->addWidget(pnlFiltro);
@@ -120,11 +116,7 @@ void TF_ConsultaPreCadastroEntidade::showEvent(QShowEvent *event)
 
 void TF_ConsultaPreCadastroEntidade::FormShow()
 {
-    const QList<ui::GridColumn> &columns = cxGridPrincipal->datasetModel()->columns();
-    cmbCampo->clear();
-    for (const ui::GridColumn &c : columns)
-        if (c.visible)
-            cmbCampo->addItem(c.title, c.field);
+    // The field list holds the grid's captions (filled with the captions).
     cmbCampo->setCurrentIndex(1); // "Entidade"
     cmbOperador->setCurrentIndex(0);
     // The fields, without a row: the list stays empty until the first search.
@@ -162,7 +154,7 @@ void TF_ConsultaPreCadastroEntidade::B_LocalizaClick()
         FormShow();
     const db::Field &field = MainTable->fieldByName(cxGridPrincipal->datasetModel()->columns()[column].field);
     const framework::SearchCondition condition =
-        framework::Predicado(field, operators[op], framework::CaseMode::Maiusculas, value.toUpper());
+        framework::Predicado(field, operators[op], framework::CaseMode::Maiusculas, value);
     MainTable->close();
     MainTable->setSql(m_statement.trimmed() + QStringLiteral("\nWHERE ") + condition.sql + order);
     condition.bind(MainTable->params());

@@ -3,7 +3,6 @@
 #include "framework/TF_Single_Form5.h"
 
 class QComboBox;
-class QLineEdit;
 class QToolButton;
 
 namespace db {
@@ -13,6 +12,7 @@ class Query;
 
 namespace ui {
 class DataGrid;
+class TextEdit;
 }
 
 // "Consulta Pré Cadastro de Clientes": the pending pre-registrations the user
@@ -31,7 +31,7 @@ public:
     ui::DataGrid *cxGridPrincipal = nullptr;
     QComboBox *cmbCampo = nullptr;
     QComboBox *cmbOperador = nullptr;
-    QLineEdit *edtConteudo = nullptr;
+    ui::TextEdit *edtConteudo = nullptr;
     QToolButton *B_Localiza = nullptr;
     QToolButton *B_Efetivar = nullptr;
     QToolButton *B_Cancelar = nullptr;

@@ -99,9 +99,9 @@ void TF_Tipo_Tabela::retranslateUi()
 
 void TF_Tipo_Tabela::FormShow()
 {
-    TF_EntryGrid2::FormShow();
+    // Read again on every show; the base's show opens it, once.
     Q_Tipo_Tabela->close();
-    Q_Tipo_Tabela->open();
+    TF_EntryGrid2::FormShow();
 }
 
 void TF_Tipo_Tabela::B_NovoClick()

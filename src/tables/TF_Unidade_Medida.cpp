@@ -84,9 +84,9 @@ void TF_Unidade_Medida::retranslateUi()
 
 void TF_Unidade_Medida::FormShow()
 {
-    TF_EntryGrid2::FormShow();
+    // Read again on every show; the base's show opens it, once.
     Query1->close();
-    Query1->open();
+    TF_EntryGrid2::FormShow();
 }
 
 void TF_Unidade_Medida::B_NovoClick()

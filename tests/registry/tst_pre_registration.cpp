@@ -11,6 +11,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/TextEdit.h"
 #include "registry/TF_ConsultaPreCadastroEntidade.h"
 #include "registry/TF_PreCadastroEntidadeMotivoCancelamento.h"
 

@@ -78,8 +78,9 @@ void leCadastro(const QString &registro, TXMLCadastro &c, bool comEndereco)
 
 void leResposta(const QString &answer, TXMLCadastro &c)
 {
-    leCadastro(answer, c, true);
     c.SituacaoRetorno = tag("cStat", answer);
+    if (c.SituacaoRetorno == QLatin1String("111"))
+        leCadastro(answer, c, true);
     c.MotivoRetorno = tag("xMotivo", answer);
 }
 
