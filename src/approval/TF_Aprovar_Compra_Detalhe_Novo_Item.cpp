@@ -103,12 +103,9 @@ void TF_Aprovar_Compra_Detalhe_Novo_Item::leTotaisDaOrdem()
     totais.paramByName(QStringLiteral("numero_ordem_compra"))
         .setValue(ordem->fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).value());
     totais.open();
-    // Only the screen's copy of the order changes: the database keeps its
-    // totals itself.
-    ordem->edit();
-    for (const char *f : {"SUBTOTAL", "FRETE", "IPI", "VALOR_ACRESCIMOS", "VALOR_DESCONTOS", "VALOR_TOTAL"})
-        ordem->fieldByName(QLatin1String(f)).setValue(totais.fieldByName(QLatin1String(f)).value());
-    ordem->post();
+    // Only the screen's copy of the order changes, as a row read again: the
+    // database keeps its totals itself, and nothing becomes a cached change.
+    ordem->refreshCurrentRow(totais);
 }
 
 void TF_Aprovar_Compra_Detalhe_Novo_Item::retranslateUi()
