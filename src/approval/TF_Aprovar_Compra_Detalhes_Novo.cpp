@@ -6,7 +6,7 @@
 #include "approval/TF_Aprovar_Compra_Legenda.h"
 #include "approval/TF_Cotacao_Novo.h"
 #include "approval/TF_Historico_Consumo_Compras.h"
-#include "approval/TF_Login_Confirmacao.h"
+#include "framework/TF_Login_Confirmacao.h"
 #include "common/Comum.h"
 #include "framework/TitleSort.h"
 #include "platform/core/Formats.h"

@@ -4,7 +4,7 @@
 #include "ScreenTest.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
-#include "approval/TF_Login_Confirmacao.h"
+#include "framework/TF_Login_Confirmacao.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/TextEdit.h"
 

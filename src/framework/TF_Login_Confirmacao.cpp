@@ -1,4 +1,4 @@
-#include "approval/TF_Login_Confirmacao.h"
+#include "framework/TF_Login_Confirmacao.h"
 
 #include "common/Comum.h"
 #include "platform/db/Database.h"
