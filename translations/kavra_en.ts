@@ -879,6 +879,420 @@
     </message>
 </context>
 <context>
+    <name>TF_Entidade2_Cliente_EnderecoR</name>
+    <message>
+        <source>Entidade - Clientes com mesmo endereço</source>
+        <translation>Entity - Customers at the same address</translation>
+    </message>
+    <message>
+        <source>Atenção, clientes cadastrados com o mesmo endereço!</source>
+        <translation>Attention, customers registered at the same address!</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>Postal code</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Data Cadastro</source>
+        <translation>Registration date</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Detalhe</name>
+    <message>
+        <source>O campo CPF/CNPJ não pode ser nulo.</source>
+        <translation>The CPF/CNPJ field cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Erro durante a gravação dos dados.<byte value="xd"/></source>
+        <translation>Error while saving the data.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Usuário sem Permissão para efetuar manutenção dos Agentes de Vendas! Verificar com o Administrador do Sistema as permissões no cadastro de Funcionário!</source>
+        <translation>User not allowed to maintain Sales Agents! Check the permissions in the Employee record with the System Administrator!</translation>
+    </message>
+    <message>
+        <source>Problemas ao confirmar as alterações no Banco.<byte value="xd"/>As alterações foram descartadas.</source>
+        <translation>Problems confirming the changes in the Database.<byte value="xd"/>The changes were discarded.</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>CEP não encontrado!</source>
+        <translation>Postal code not found!</translation>
+    </message>
+    <message>
+        <source>Atenção! Usuário sem permissão para Ativar Entidade! Verifique! </source>
+        <translation>Attention! User not allowed to Activate the Entity! Please check! </translation>
+    </message>
+    <message>
+        <source>Atenção! Usuário sem permissão para Inativar Entidade! Verifique! </source>
+        <translation>Attention! User not allowed to Inactivate the Entity! Please check! </translation>
+    </message>
+    <message>
+        <source>Entidade Ativada com Sucesso!</source>
+        <translation>Entity Activated Successfully!</translation>
+    </message>
+    <message>
+        <source>Entidade Inativada com Sucesso!</source>
+        <translation>Entity Inactivated Successfully!</translation>
+    </message>
+    <message>
+        <source>&amp;Inativar</source>
+        <translation>&amp;Inactivate</translation>
+    </message>
+    <message>
+        <source>&amp;Ativar</source>
+        <translation>&amp;Activate</translation>
+    </message>
+    <message>
+        <source>É necessário informar ao menos um Email do tipo Faturamento na Aba Email para esta Entidade!</source>
+        <translation>At least one Billing e-mail must be entered on the Email tab for this Entity!</translation>
+    </message>
+    <message>
+        <source>É necessario relacionar o novo registro a um Tipo de Entidade!</source>
+        <translation>The new record must be related to an Entity Type!</translation>
+    </message>
+    <message>
+        <source>Deseja gravar os dados?</source>
+        <translation>Do you want to save the data?</translation>
+    </message>
+    <message>
+        <source>É necessário inserir ao menos um telefone na aba &quot;Telefones&quot;, por favor verifique! </source>
+        <translation>At least one phone must be entered on the &quot;Phones&quot; tab, please check! </translation>
+    </message>
+    <message>
+        <source>Entidade Detalhe</source>
+        <translation>Entity Detail</translation>
+    </message>
+    <message>
+        <source>Abre uma nona entidade</source>
+        <translation>Opens a new entity</translation>
+    </message>
+    <message>
+        <source>Grava os dados da entidade atual</source>
+        <translation>Saves the current entity</translation>
+    </message>
+    <message>
+        <source>Fecha o formulário de detalhe</source>
+        <translation>Closes the detail form</translation>
+    </message>
+    <message>
+        <source>&amp;Histórico</source>
+        <translation>&amp;History</translation>
+    </message>
+    <message>
+        <source>Histórico de alterações</source>
+        <translation>Change history</translation>
+    </message>
+    <message>
+        <source>Ativar/Inativar Entidade</source>
+        <translation>Activate/Inactivate Entity</translation>
+    </message>
+    <message>
+        <source>ENTIDADE INATIVADA</source>
+        <translation>ENTITY INACTIVATED</translation>
+    </message>
+    <message>
+        <source>Dados</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>E&amp;mail</source>
+        <translation>E&amp;mail</translation>
+    </message>
+    <message>
+        <source>&amp;Telefones</source>
+        <translation>&amp;Phones</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Legal Person</translation>
+    </message>
+    <message>
+        <source>Pessoa Física</source>
+        <translation>Natural Person</translation>
+    </message>
+    <message>
+        <source>Exterior</source>
+        <translation>Foreign</translation>
+    </message>
+    <message>
+        <source>Entidade</source>
+        <translation>Entity</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>RG</source>
+        <translation>ID card</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Nome de Fantasia</source>
+        <translation>Trade Name</translation>
+    </message>
+    <message>
+        <source>Endereço/Número</source>
+        <translation>Address/Number</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complement</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>Postal code</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Caixa Postal</source>
+        <translation>P.O. Box</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>FAX</source>
+        <translation>FAX</translation>
+    </message>
+    <message>
+        <source>Celular</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual</source>
+        <translation>State Registration</translation>
+    </message>
+    <message>
+        <source>Inscr. Municipal</source>
+        <translation>Municipal Reg.</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Contato</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Código Integração</source>
+        <translation>Integration Code</translation>
+    </message>
+    <message>
+        <source> Cadastro</source>
+        <translation> Registered</translation>
+    </message>
+    <message>
+        <source>Data Nascimento</source>
+        <translation>Birth Date</translation>
+    </message>
+    <message>
+        <source>Pesquisa CPF/CNPJ existente</source>
+        <translation>Search an existing CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Cadastrar Cep</source>
+        <translation>Register Postal code</translation>
+    </message>
+    <message>
+        <source>Doc. Temporário</source>
+        <translation>Temporary Doc.</translation>
+    </message>
+    <message>
+        <source>Dados Adicionais</source>
+        <translation>Additional Data</translation>
+    </message>
+    <message>
+        <source>Obter dados na SEFAZ e atualizar</source>
+        <translation>Get the data from the tax registry and update</translation>
+    </message>
+    <message>
+        <source>Optante Simples Nacional</source>
+        <translation>Simplified tax regime</translation>
+    </message>
+    <message>
+        <source>Não contribuinte de ICMS</source>
+        <translation>Not an ICMS taxpayer</translation>
+    </message>
+    <message>
+        <source>Parte Relacionada</source>
+        <translation>Related Party</translation>
+    </message>
+    <message>
+        <source>Regime Especial</source>
+        <translation>Special Regime</translation>
+    </message>
+    <message>
+        <source>Tipos da Entidade</source>
+        <translation>Entity Types</translation>
+    </message>
+    <message>
+        <source>Assessor Pecuário</source>
+        <translation>Livestock Adviser</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Cattle Rancher</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Cooperado</source>
+        <translation>Cooperative Member</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Third Party</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhe</source>
+        <translation>&amp;Detail</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>DDI</source>
+        <translation>Country code</translation>
+    </message>
+    <message>
+        <source>DDD</source>
+        <translation>Area code</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source> não informado!</source>
+        <translation> not entered!</translation>
+    </message>
+    <message>
+        <source>A Entidade %1 já está cadastrada como &quot;%2&quot;!</source>
+        <translation>Entity %1 is already registered as &quot;%2&quot;!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir os dados de assessor pecuário?</source>
+        <translation>Delete the livestock adviser data?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir os dados de cliente?</source>
+        <translation>Delete the customer data?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir os dados de fornecedor?</source>
+        <translation>Delete the supplier data?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir os dados de funcionario?</source>
+        <translation>Delete the employee data?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir os dados de pecuarista?</source>
+        <translation>Delete the cattle rancher data?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir os dados de representante?</source>
+        <translation>Delete the sales agent data?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir os dados de transportadora?</source>
+        <translation>Delete the carrier data?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir os dados do Cooperado?</source>
+        <translation>Delete the Cooperative Member data?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir os dados de Terceiro?</source>
+        <translation>Delete the Third Party data?</translation>
+    </message>
+</context>
+<context>
     <name>TF_Erro</name>
     <message>
         <source>Mensagem</source>

@@ -879,6 +879,420 @@
     </message>
 </context>
 <context>
+    <name>TF_Entidade2_Cliente_EnderecoR</name>
+    <message>
+        <source>Entidade - Clientes com mesmo endereço</source>
+        <translation>Entidad - Clientes con la misma dirección</translation>
+    </message>
+    <message>
+        <source>Atenção, clientes cadastrados com o mesmo endereço!</source>
+        <translation>¡Atención, clientes registrados con la misma dirección!</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Data Cadastro</source>
+        <translation>Fecha de registro</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Detalhe</name>
+    <message>
+        <source>O campo CPF/CNPJ não pode ser nulo.</source>
+        <translation>El campo CPF/CNPJ no puede ser nulo.</translation>
+    </message>
+    <message>
+        <source>Erro durante a gravação dos dados.<byte value="xd"/></source>
+        <translation>Error al grabar los datos.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Usuário sem Permissão para efetuar manutenção dos Agentes de Vendas! Verificar com o Administrador do Sistema as permissões no cadastro de Funcionário!</source>
+        <translation>¡Usuario sin permiso para mantener los Agentes de Ventas! ¡Verifique con el Administrador del Sistema los permisos en el registro de Funcionario!</translation>
+    </message>
+    <message>
+        <source>Problemas ao confirmar as alterações no Banco.<byte value="xd"/>As alterações foram descartadas.</source>
+        <translation>Problemas al confirmar los cambios en la Base de Datos.<byte value="xd"/>Los cambios fueron descartados.</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>CEP não encontrado!</source>
+        <translation>¡CEP no encontrado!</translation>
+    </message>
+    <message>
+        <source>Atenção! Usuário sem permissão para Ativar Entidade! Verifique! </source>
+        <translation>¡Atención! ¡Usuario sin permiso para Activar Entidad! ¡Verifique! </translation>
+    </message>
+    <message>
+        <source>Atenção! Usuário sem permissão para Inativar Entidade! Verifique! </source>
+        <translation>¡Atención! ¡Usuario sin permiso para Inactivar Entidad! ¡Verifique! </translation>
+    </message>
+    <message>
+        <source>Entidade Ativada com Sucesso!</source>
+        <translation>¡Entidad Activada con Éxito!</translation>
+    </message>
+    <message>
+        <source>Entidade Inativada com Sucesso!</source>
+        <translation>¡Entidad Inactivada con Éxito!</translation>
+    </message>
+    <message>
+        <source>&amp;Inativar</source>
+        <translation>&amp;Inactivar</translation>
+    </message>
+    <message>
+        <source>&amp;Ativar</source>
+        <translation>&amp;Activar</translation>
+    </message>
+    <message>
+        <source>É necessário informar ao menos um Email do tipo Faturamento na Aba Email para esta Entidade!</source>
+        <translation>¡Es necesario informar al menos un Email del tipo Facturación en la pestaña Email para esta Entidad!</translation>
+    </message>
+    <message>
+        <source>É necessario relacionar o novo registro a um Tipo de Entidade!</source>
+        <translation>¡Es necesario relacionar el nuevo registro con un Tipo de Entidad!</translation>
+    </message>
+    <message>
+        <source>Deseja gravar os dados?</source>
+        <translation>¿Desea grabar los datos?</translation>
+    </message>
+    <message>
+        <source>É necessário inserir ao menos um telefone na aba &quot;Telefones&quot;, por favor verifique! </source>
+        <translation>¡Es necesario insertar al menos un teléfono en la pestaña &quot;Teléfonos&quot;, por favor verifique! </translation>
+    </message>
+    <message>
+        <source>Entidade Detalhe</source>
+        <translation>Entidad Detalle</translation>
+    </message>
+    <message>
+        <source>Abre uma nona entidade</source>
+        <translation>Abre una nueva entidad</translation>
+    </message>
+    <message>
+        <source>Grava os dados da entidade atual</source>
+        <translation>Graba los datos de la entidad actual</translation>
+    </message>
+    <message>
+        <source>Fecha o formulário de detalhe</source>
+        <translation>Cierra el formulario de detalle</translation>
+    </message>
+    <message>
+        <source>&amp;Histórico</source>
+        <translation>&amp;Historial</translation>
+    </message>
+    <message>
+        <source>Histórico de alterações</source>
+        <translation>Historial de cambios</translation>
+    </message>
+    <message>
+        <source>Ativar/Inativar Entidade</source>
+        <translation>Activar/Inactivar Entidad</translation>
+    </message>
+    <message>
+        <source>ENTIDADE INATIVADA</source>
+        <translation>ENTIDAD INACTIVADA</translation>
+    </message>
+    <message>
+        <source>Dados</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>E&amp;mail</source>
+        <translation>E&amp;mail</translation>
+    </message>
+    <message>
+        <source>&amp;Telefones</source>
+        <translation>&amp;Teléfonos</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Persona Jurídica</translation>
+    </message>
+    <message>
+        <source>Pessoa Física</source>
+        <translation>Persona Física</translation>
+    </message>
+    <message>
+        <source>Exterior</source>
+        <translation>Exterior</translation>
+    </message>
+    <message>
+        <source>Entidade</source>
+        <translation>Entidad</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>RG</source>
+        <translation>RG</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Nome de Fantasia</source>
+        <translation>Nombre de Fantasía</translation>
+    </message>
+    <message>
+        <source>Endereço/Número</source>
+        <translation>Dirección/Número</translation>
+    </message>
+    <message>
+        <source>Complemento</source>
+        <translation>Complemento</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Caixa Postal</source>
+        <translation>Casilla Postal</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>FAX</source>
+        <translation>FAX</translation>
+    </message>
+    <message>
+        <source>Celular</source>
+        <translation>Celular</translation>
+    </message>
+    <message>
+        <source>Inscrição Estadual</source>
+        <translation>Inscripción Estatal</translation>
+    </message>
+    <message>
+        <source>Inscr. Municipal</source>
+        <translation>Inscr. Municipal</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Contato</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Código Integração</source>
+        <translation>Código Integración</translation>
+    </message>
+    <message>
+        <source> Cadastro</source>
+        <translation> Registro</translation>
+    </message>
+    <message>
+        <source>Data Nascimento</source>
+        <translation>Fecha Nacimiento</translation>
+    </message>
+    <message>
+        <source>Pesquisa CPF/CNPJ existente</source>
+        <translation>Busca CPF/CNPJ existente</translation>
+    </message>
+    <message>
+        <source>Cadastrar Cep</source>
+        <translation>Registrar Código postal</translation>
+    </message>
+    <message>
+        <source>Doc. Temporário</source>
+        <translation>Doc. Temporal</translation>
+    </message>
+    <message>
+        <source>Dados Adicionais</source>
+        <translation>Datos Adicionales</translation>
+    </message>
+    <message>
+        <source>Obter dados na SEFAZ e atualizar</source>
+        <translation>Obtener datos en la SEFAZ y actualizar</translation>
+    </message>
+    <message>
+        <source>Optante Simples Nacional</source>
+        <translation>Optante Simples Nacional</translation>
+    </message>
+    <message>
+        <source>Não contribuinte de ICMS</source>
+        <translation>No contribuyente de ICMS</translation>
+    </message>
+    <message>
+        <source>Parte Relacionada</source>
+        <translation>Parte Relacionada</translation>
+    </message>
+    <message>
+        <source>Regime Especial</source>
+        <translation>Régimen Especial</translation>
+    </message>
+    <message>
+        <source>Tipos da Entidade</source>
+        <translation>Tipos de la Entidad</translation>
+    </message>
+    <message>
+        <source>Assessor Pecuário</source>
+        <translation>Asesor Ganadero</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Funcionário</source>
+        <translation>Funcionario</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Transportista</translation>
+    </message>
+    <message>
+        <source>Cooperado</source>
+        <translation>Cooperado</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Tercero</translation>
+    </message>
+    <message>
+        <source>&amp;Detalhe</source>
+        <translation>&amp;Detalle</translation>
+    </message>
+    <message>
+        <source>&amp;Excluir</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>DDI</source>
+        <translation>DDI</translation>
+    </message>
+    <message>
+        <source>DDD</source>
+        <translation>DDD</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source> não informado!</source>
+        <translation> ¡no informado!</translation>
+    </message>
+    <message>
+        <source>A Entidade %1 já está cadastrada como &quot;%2&quot;!</source>
+        <translation>¡La Entidad %1 ya está registrada como &quot;%2&quot;!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir os dados de assessor pecuário?</source>
+        <translation>¿Desea eliminar los datos de asesor ganadero?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir os dados de cliente?</source>
+        <translation>¿Desea eliminar los datos de cliente?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir os dados de fornecedor?</source>
+        <translation>¿Desea eliminar los datos de proveedor?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir os dados de funcionario?</source>
+        <translation>¿Desea eliminar los datos de funcionario?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir os dados de pecuarista?</source>
+        <translation>¿Desea eliminar los datos de ganadero?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir os dados de representante?</source>
+        <translation>¿Desea eliminar los datos de representante?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir os dados de transportadora?</source>
+        <translation>¿Desea eliminar los datos de transportista?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir os dados do Cooperado?</source>
+        <translation>¿Desea eliminar los datos del Cooperado?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir os dados de Terceiro?</source>
+        <translation>¿Desea eliminar los datos de Tercero?</translation>
+    </message>
+</context>
+<context>
     <name>TF_Erro</name>
     <message>
         <source>Mensagem</source>

@@ -1,5 +1,7 @@
 #include "registry/EntityDetailOpener.h"
 
+#include "registry/detail/AbreDetalhe.h"
+
 namespace registry {
 
 namespace {
@@ -21,6 +23,8 @@ void openEntityDetail(QWidget *owner, const DetailRequest &request)
 {
     if (opener())
         opener()(owner, request);
+    else
+        showEntityDetail(owner, request);
 }
 
 } // namespace registry

@@ -8,9 +8,9 @@ class QWidget;
 
 namespace registry {
 
-// How the registry's lists ask for the entity detail: the detail screen lives
-// in a layer of its own and registers the opener once; until it does, the
-// lists do their own work and nothing opens.
+// How the registry's lists ask for the entity detail: by default the detail
+// is shown (showEntityDetail); another opener may take its place (tests
+// record what the lists asked for), and an empty one gives the default back.
 enum class DetailMode {
     Novo,      // a new entity (id 0)
     Altera,    // changes to an existing entity
@@ -28,7 +28,7 @@ struct DetailRequest {
 using DetailOpener = std::function<void(QWidget *owner, const DetailRequest &request)>;
 
 void setEntityDetailOpener(DetailOpener opener);
-// Runs the registered opener; nothing without one.
+// Runs the registered opener, else shows the detail.
 void openEntityDetail(QWidget *owner, const DetailRequest &request);
 
 } // namespace registry

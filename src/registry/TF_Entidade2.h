@@ -26,8 +26,7 @@ class Query;
 // "&Pré Cadastros" shows for users allowed to make pre-registrations
 // effective. The list is read in batches as the grid scrolls.
 //
-// The entity detail is opened through registry::openEntityDetail; without a
-// registered opener the buttons do only their list work.
+// The entity detail is opened through registry::openEntityDetail.
 class TF_Entidade2 : public TF_EntryGrid2 {
     Q_OBJECT
 public:

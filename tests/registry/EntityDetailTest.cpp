@@ -1,0 +1,95 @@
+#include "EntityDetailTest.h"
+
+#include "platform/db/TempQuery.h"
+#include "platform/ui/ErrorGuard.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QTest>
+#include <QTimer>
+
+TestRoleForm::TestRoleForm(QWidget *owner, std::function<void()> action) : QDialog(owner), m_action(std::move(action))
+{
+    setObjectName(QStringLiteral("TestRoleForm"));
+}
+
+void TestRoleForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (m_action)
+            ui::guard(m_action);
+        accept();
+    });
+}
+
+void EntityDetailTest::init()
+{
+    ScreenTest::init();
+    // The registry clerk may register every role.
+    connectAs(QStringLiteral("CADASTRO"));
+    rolesShown.clear();
+    roleAction = nullptr;
+    for (const registry::PapelInfo &info : registry::papeis()) {
+        const registry::Papel papel = info.papel;
+        registry::setRoleForm(papel, [this, papel](QWidget *owner, bool somenteLeitura) -> QDialog * {
+            rolesShown << papel;
+            return new TestRoleForm(owner, [this, papel, somenteLeitura] {
+                if (roleAction)
+                    roleAction(papel, somenteLeitura);
+            });
+        });
+    }
+}
+
+void EntityDetailTest::cleanup()
+{
+    m_detail.reset();
+    for (const registry::PapelInfo &info : registry::papeis())
+        registry::setRoleForm(info.papel, {});
+    ScreenTest::cleanup();
+}
+
+TF_Entidade2_Detalhe &EntityDetailTest::openDetail(qlonglong id, bool insere, const QString &situacao)
+{
+    m_detail = std::make_unique<TF_Entidade2_Detalhe>();
+    m_detail->PreparaDetalhe(id, insere);
+    m_detail->situacao = situacao;
+    if (!showActive(m_detail.get()))
+        qWarning("the detail did not become active");
+    return *m_detail;
+}
+
+void EntityDetailTest::typeInto(QLineEdit *editor, const QString &text)
+{
+    editor->setFocus();
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Tab);
+}
+
+void EntityDetailTest::click(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void EntityDetailTest::insereRelacionamento(qlonglong idEntidade, registry::Papel papel)
+{
+    db::TempQuery q(QStringLiteral(
+        "INSERT INTO KAVRA_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE, ID_TIPO_ENTIDADE)\n"
+        "SELECT nextval('kavra_ven.sq_relacionamento_entidade'), :id, T.ID_TIPO_ENTIDADE\n"
+        "  FROM KAVRA_VEN.TIPO_ENTIDADE T\n"
+        " WHERE T.CODIGO_TIPO_ENTIDADE = :codigo\n"
+        "   AND NOT EXISTS (SELECT 1 FROM KAVRA_VEN.RELACIONAMENTO_ENTIDADE R\n"
+        "                    WHERE R.ID_ENTIDADE = :id AND R.ID_TIPO_ENTIDADE = T.ID_TIPO_ENTIDADE)"));
+    q.paramByName(QStringLiteral("id")).setAsInteger(idEntidade);
+    q.paramByName(QStringLiteral("codigo")).setAsInteger(registry::papelInfo(papel).codigo);
+    q.execSql();
+}
+
+QVariant EntityDetailTest::adminValue(const QString &sql, const QVariantList &values)
+{
+    return database().valueAdmin(sql, values);
+}
