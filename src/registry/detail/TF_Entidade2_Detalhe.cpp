@@ -332,19 +332,6 @@ bool TF_Entidade2_Detalhe::cepEncontrado()
     return false;
 }
 
-void TF_Entidade2_Detalhe::abreListas()
-{
-    const QVariant id = qryEntidade->fieldByName(QStringLiteral("ID_ENTIDADE")).value();
-    Q_Email->close();
-    Q_Email->cancelUpdates();
-    Q_Email->paramByName(QStringLiteral("id_entidade")).setValue(id);
-    Q_Email->open();
-    Q_Telefones->close();
-    Q_Telefones->cancelUpdates();
-    Q_Telefones->paramByName(QStringLiteral("ID_ENTIDADE")).setValue(id);
-    Q_Telefones->open();
-}
-
 void TF_Entidade2_Detalhe::FormShow()
 {
     m_fechando = false;

@@ -76,6 +76,16 @@ public:
     // The checked role radio button's role, or none.
     std::optional<registry::Papel> papelMarcado() const;
 
+    // The tax registry's answer for a CNPJ, in one of its modes: a new
+    // entity's data (Cadastro), a customer's check recorded as an occurrence
+    // (Consulta), or the data offered for update (ConsultaParcial).
+    enum TTipoConsulta { Cadastro, Consulta, Pesquisa, ConsultaParcial };
+    void ConsultarDadosSefaz(const QString &CNPJ, const QString &UF, double codigoEmpresa, double codigoCliente,
+                             TTipoConsulta tipo);
+    // A phone number's length and repeated digits (tipo "T", "F" or "C");
+    // false after the refusal's message, the focus moved.
+    bool ValidaTelefone(int modo, const QString &texto, const QString &tipo);
+
     // Opened to look only: the controls stay locked, nothing can be saved.
     void setSomenteLeitura(bool on) { m_somenteLeitura = on; }
 
@@ -169,6 +179,8 @@ public:
     ui::DBCheckBox *chkRegimeEspecial = nullptr;
     ui::DBEdit *dbeCNAE = nullptr;
 
+    QFrame *PnlSefaz = nullptr;
+
     // The roles.
     QGroupBox *gbTiposEntidade = nullptr;
     QRadioButton *rbAssessorPecuario = nullptr, *rbCliente = nullptr, *rbFornecedor = nullptr,
@@ -182,7 +194,12 @@ public:
 
     // "E&mail" and "&Telefones".
     ui::DataGrid *GridEmail = nullptr;
+    QToolButton *SpeedButton24 = nullptr; // "&Adiciona"
+    QToolButton *SpeedButton25 = nullptr; // "E&xclui"
     ui::DataGrid *cc = nullptr;
+    QToolButton *B_Adiciona = nullptr;
+    QToolButton *B_Exclui = nullptr;
+    db::Query *Q_TipoEmail = nullptr;
 
 protected:
     void FormShow() override;
@@ -201,6 +218,14 @@ private:
     QWidget *criaAbaEmail();
     QWidget *criaAbaTelefones();
     void FormCreate();
+
+    // The e-mail and phone lists (TF_Entidade2_Detalhe_Listas.cpp): their
+    // tabs, the events of Q_Email and Q_Telefones, reopened per entity.
+    void ligaListas();
+    // The postal code's exit, search and register (TF_Entidade2_Detalhe_Cep.cpp).
+    void ligaCep();
+    // The SEFAZ button and panel (TF_Entidade2_Detalhe_Sefaz.cpp).
+    void ligaSefaz();
 
     // The roles.
     void AbreTiposEntidade(bool abre);

@@ -81,19 +81,6 @@ bool TF_Entidade2_Detalhe::GravaEntidade()
     return true;
 }
 
-void TF_Entidade2_Detalhe::postaEmailPendente()
-{
-    if (!Q_Email->active())
-        return;
-    const db::DataSetState s = Q_Email->state();
-    if (s != db::DataSetState::Edit && s != db::DataSetState::Insert)
-        return;
-    if (Q_Email->fieldByName(QStringLiteral("EMAIL")).asString().isEmpty()
-        || Q_Email->fieldByName(QStringLiteral("TIPO_MAIL")).asString().isEmpty())
-        return;
-    Q_Email->post();
-}
-
 bool TF_Entidade2_Detalhe::RegraEmailFaturamento()
 {
     postaEmailPendente();

@@ -57,6 +57,9 @@ void TF_Entidade2_Detalhe::criaControles()
     PageControl1->addTab(tsEmail, QString());
     PageControl1->addTab(tsTelefones, QString());
     layout->addWidget(PageControl1);
+    ligaListas();
+    ligaCep();
+    ligaSefaz();
 
     connect(qryEntidade, &db::Query::stateChanged, this, [this] {
         atualizaBotaoGrava();
@@ -350,42 +353,6 @@ QWidget *TF_Entidade2_Detalhe::criaPainelPapeis(QWidget *parent)
     grid->addWidget(bbEditTipoEntidade, (registry::papelCount + 1) / 2, 0, 1, 2);
     grid->addWidget(bbDelTipoEntidade, (registry::papelCount + 1) / 2, 2, 1, 2);
     return gbTiposEntidade;
-}
-
-QWidget *TF_Entidade2_Detalhe::criaAbaEmail()
-{
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("tsEmail"));
-    m_emailModel = new ui::DatasetModel(Q_Email, this);
-    m_emailModel->setColumns({
-        ui::GridColumn{QStringLiteral("TIPO_MAIL"), QString(), 160},
-        ui::GridColumn{QStringLiteral("EMAIL"), QString(), 420},
-    });
-    GridEmail = new ui::DataGrid(page);
-    GridEmail->setObjectName(QStringLiteral("GridEmail"));
-    GridEmail->setDatasetModel(m_emailModel);
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(GridEmail);
-    return page;
-}
-
-QWidget *TF_Entidade2_Detalhe::criaAbaTelefones()
-{
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("tsTelefones"));
-    m_telefoneModel = new ui::DatasetModel(Q_Telefones, this);
-    m_telefoneModel->setColumns({
-        ui::GridColumn{QStringLiteral("DESCRICAO_TIPO"), QString(), 120},
-        ui::GridColumn{QStringLiteral("DDI"), QString(), 60, Qt::AlignRight | Qt::AlignVCenter},
-        ui::GridColumn{QStringLiteral("DDD"), QString(), 60, Qt::AlignRight | Qt::AlignVCenter},
-        ui::GridColumn{QStringLiteral("NUMERO_TELEFONE"), QString(), 160, Qt::AlignRight | Qt::AlignVCenter},
-    });
-    cc = new ui::DataGrid(page);
-    cc->setObjectName(QStringLiteral("cc"));
-    cc->setDatasetModel(m_telefoneModel);
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(cc);
-    return page;
 }
 
 void TF_Entidade2_Detalhe::retranslateUi()
