@@ -1291,6 +1291,114 @@
         <source>Deseja excluir os dados de Terceiro?</source>
         <translation>Delete the Third Party data?</translation>
     </message>
+    <message>
+        <source>O campo Nome deve ser preenchido! </source>
+        <translation>The Name field must be filled in! </translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>NºDocumento</source>
+        <translation>Document No.</translation>
+    </message>
+    <message>
+        <source>CPF inválido !</source>
+        <translation>Invalid CPF !</translation>
+    </message>
+    <message>
+        <source>CNPJ inválido! </source>
+        <translation>Invalid CNPJ! </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (código %2)</source>
+        <translation>&quot;%1&quot; (code %2)</translation>
+    </message>
+    <message>
+        <source>A entidade %1 já possui o CPF/CNPJ &quot;%2&quot;.</source>
+        <translation>Entity %1 already has the CPF/CNPJ &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Este Documento já existe! </source>
+        <translation>This Document already exists! </translation>
+    </message>
+    <message>
+        <source>Este CNPJ/CPF já está cadastrado e a Entidade encontra-se Inativa, por favor verifique! </source>
+        <translation>This CNPJ/CPF is already registered and the Entity is Inactive, please check! </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>A Inscrição Estadual não é válida !</source>
+        <translation>The State Registration is not valid !</translation>
+    </message>
+    <message>
+        <source>Campo %1, obrigatório ter no mínimo 8 dígitos!</source>
+        <translation>Field %1 must have at least 8 digits!</translation>
+    </message>
+    <message>
+        <source>Campo Telefone, obrigatório ter no mínimo 8 dígitos!</source>
+        <translation>Field Phone must have at least 8 digits!</translation>
+    </message>
+    <message>
+        <source>Número de %1 Inválido!</source>
+        <translation>Invalid %1 Number!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Telefone, por favor verifique! </source>
+        <translation>The Phone must be entered, please check! </translation>
+    </message>
+    <message>
+        <source>O Campo CEP não pode ser nulo! </source>
+        <translation>The Postal code field cannot be empty! </translation>
+    </message>
+    <message>
+        <source>O campo endereço deve conter mais que três caracteres, diferentes de pontos e espaços! </source>
+        <translation>The address field must hold more than three characters other than points and blanks! </translation>
+    </message>
+    <message>
+        <source>O Campo Número não pode ser nulo! </source>
+        <translation>The Number field cannot be empty! </translation>
+    </message>
+    <message>
+        <source>O Campo Bairro não pode ser nulo! </source>
+        <translation>The District field cannot be empty! </translation>
+    </message>
+    <message>
+        <source>O Campo Cidade não pode ser nulo! </source>
+        <translation>The City field cannot be empty! </translation>
+    </message>
+    <message>
+        <source>O campo &quot;RG/Inscr. Est.&quot; não pode ser nulo.</source>
+        <translation>The &quot;ID/State Reg.&quot; field cannot be empty.</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Cidade !</source>
+        <translation>The City must be entered !</translation>
+    </message>
+    <message>
+        <source>Para Pessoa Física, é necessário preencher o campo RG! Por favor, verifique! </source>
+        <translation>For a Natural Person the ID card field must be filled in! Please check! </translation>
+    </message>
+    <message>
+        <source>Atenção! Este email é inválido! Por favor verifique!</source>
+        <translation>Attention! This e-mail is invalid! Please check!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Data de Nascimento! </source>
+        <translation>The Birth Date must be entered! </translation>
+    </message>
 </context>
 <context>
     <name>TF_Erro</name>

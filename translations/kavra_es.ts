@@ -1291,6 +1291,114 @@
         <source>Deseja excluir os dados de Terceiro?</source>
         <translation>¿Desea eliminar los datos de Tercero?</translation>
     </message>
+    <message>
+        <source>O campo Nome deve ser preenchido! </source>
+        <translation>¡El campo Nombre debe ser completado! </translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>NºDocumento</source>
+        <translation>NºDocumento</translation>
+    </message>
+    <message>
+        <source>CPF inválido !</source>
+        <translation>¡CPF inválido !</translation>
+    </message>
+    <message>
+        <source>CNPJ inválido! </source>
+        <translation>¡CNPJ inválido! </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (código %2)</source>
+        <translation>&quot;%1&quot; (código %2)</translation>
+    </message>
+    <message>
+        <source>A entidade %1 já possui o CPF/CNPJ &quot;%2&quot;.</source>
+        <translation>La entidad %1 ya tiene el CPF/CNPJ &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Este Documento já existe! </source>
+        <translation>¡Este Documento ya existe! </translation>
+    </message>
+    <message>
+        <source>Este CNPJ/CPF já está cadastrado e a Entidade encontra-se Inativa, por favor verifique! </source>
+        <translation>¡Este CNPJ/CPF ya está registrado y la Entidad se encuentra Inactiva, por favor verifique! </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>A Inscrição Estadual não é válida !</source>
+        <translation>¡La Inscripción Estatal no es válida !</translation>
+    </message>
+    <message>
+        <source>Campo %1, obrigatório ter no mínimo 8 dígitos!</source>
+        <translation>¡Campo %1, obligatorio tener como mínimo 8 dígitos!</translation>
+    </message>
+    <message>
+        <source>Campo Telefone, obrigatório ter no mínimo 8 dígitos!</source>
+        <translation>¡Campo Teléfono, obligatorio tener como mínimo 8 dígitos!</translation>
+    </message>
+    <message>
+        <source>Número de %1 Inválido!</source>
+        <translation>¡Número de %1 Inválido!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Telefone, por favor verifique! </source>
+        <translation>¡Es necesario informar el Teléfono, por favor verifique! </translation>
+    </message>
+    <message>
+        <source>O Campo CEP não pode ser nulo! </source>
+        <translation>¡El Campo Código postal no puede ser nulo! </translation>
+    </message>
+    <message>
+        <source>O campo endereço deve conter mais que três caracteres, diferentes de pontos e espaços! </source>
+        <translation>¡El campo dirección debe contener más de tres caracteres, distintos de puntos y espacios! </translation>
+    </message>
+    <message>
+        <source>O Campo Número não pode ser nulo! </source>
+        <translation>¡El Campo Número no puede ser nulo! </translation>
+    </message>
+    <message>
+        <source>O Campo Bairro não pode ser nulo! </source>
+        <translation>¡El Campo Barrio no puede ser nulo! </translation>
+    </message>
+    <message>
+        <source>O Campo Cidade não pode ser nulo! </source>
+        <translation>¡El Campo Ciudad no puede ser nulo! </translation>
+    </message>
+    <message>
+        <source>O campo &quot;RG/Inscr. Est.&quot; não pode ser nulo.</source>
+        <translation>El campo &quot;RG/Inscr. Est.&quot; no puede ser nulo.</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Cidade !</source>
+        <translation>¡Es necesario informar la Ciudad !</translation>
+    </message>
+    <message>
+        <source>Para Pessoa Física, é necessário preencher o campo RG! Por favor, verifique! </source>
+        <translation>¡Para Persona Física, es necesario completar el campo RG! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>Atenção! Este email é inválido! Por favor verifique!</source>
+        <translation>¡Atención! ¡Este email es inválido! ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Data de Nascimento! </source>
+        <translation>¡Es Necesario Informar la Fecha de Nacimiento! </translation>
+    </message>
 </context>
 <context>
     <name>TF_Erro</name>

@@ -72,7 +72,9 @@ void EntityDetailTest::typeInto(QLineEdit *editor, const QString &text)
 
 void EntityDetailTest::click(QAbstractButton *button)
 {
-    QTest::mouseClick(button, Qt::LeftButton);
+    // A radio button or check box takes clicks on its mark and caption only,
+    // which may not reach the middle of a wide one.
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(qMin(8, button->width() / 2), button->height() / 2));
 }
 
 void EntityDetailTest::insereRelacionamento(qlonglong idEntidade, registry::Papel papel)

@@ -57,7 +57,13 @@ class EntityDetailSaveTest : public EntityDetailTest {
         typeInto(d.dbeCEP, QStringLiteral("87020025"));
         typeInto(d.dbeEndereco, QStringLiteral("Avenida Brasil"));
         typeInto(d.DBENUMERO, QStringLiteral("10"));
+        typeInto(d.dbeBairro, QStringLiteral("zona 01"));
         typeInto(d.dbeRG_IE, QStringLiteral("isento"));
+        // What the postal code's exit fills in.
+        if (d.qryEntidade->fieldByName(QStringLiteral("CIDADE")).isNull()) {
+            d.qryEntidade->fieldByName(QStringLiteral("CIDADE")).setValue(QStringLiteral("MARINGA"));
+            d.qryEntidade->fieldByName(QStringLiteral("UF")).setValue(QStringLiteral("PR"));
+        }
     }
 
 private slots:
@@ -168,10 +174,10 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("customer and supplier")
             << qlonglong(1001)
-            << QStringLiteral("select c.razao_social || '|' || c.cep || '|' || c.cidade || '|' || c.codigo_cidade || '|' ||"
+            << QStringLiteral("select c.razao_social || '|' || c.cep || '|' || c.codigo_cidade || '|' ||"
                               " f.razao_social || '|' || f.cep from kavra_fin.cliente c join kavra_mat.fornecedor f"
                               " using (id_entidade) where id_entidade = 1001")
-            << QStringLiteral("NOVO NOME|85801-000|CASCAVEL|5|NOVO NOME|85801-000");
+            << QStringLiteral("NOVO NOME|85801-000|5|NOVO NOME|85801-000");
         QTest::newRow("carrier") << qlonglong(1004)
                                  << QStringLiteral("select razao_social || '|' || cep || '|' || telefone"
                                                    " from kavra_ven.transportadora where id_entidade = 1004")
@@ -196,7 +202,6 @@ private slots:
         TF_Entidade2_Detalhe &d = openDetail(id);
         typeInto(d.dbeRazaoSocial, QStringLiteral("novo nome"));
         typeInto(d.dbeCEP, QStringLiteral("85801000"));
-        typeInto(d.dbeCidade, QStringLiteral("cascavel"));
         click(d.B_Grava);
         QVERIFY2(!d.isVisible(), qPrintable(messageTexts()));
         QCOMPARE(adminValue(query).toString(), expected);

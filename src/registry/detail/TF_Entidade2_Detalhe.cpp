@@ -83,11 +83,7 @@ void TF_Entidade2_Detalhe::criaDatasets()
     dsEntidade = new db::DataSource(this, qryEntidade);
     dsEntidade->setObjectName(QStringLiteral("dsEntidade"));
 
-    qryEntidade->afterOpen = [this](db::Query &q) {
-        q.fieldByName(QStringLiteral("UF")).setEditMask(QStringLiteral(">ll"));
-        if (texto(q, "TIPO_ENTIDADE") != QLatin1String("E"))
-            q.fieldByName(QStringLiteral("CEP")).setEditMask(QStringLiteral("00000\\-000;1;_"));
-    };
+    qryEntidade->afterOpen = [this](db::Query &) { aplicaMascaras(); };
     qryEntidade->afterInsert = [this](db::Query &) { insereNovoRegistro(); };
     qryEntidade->afterPost = [this](db::Query &) {
         dbeEntidade->setEnabled(false);
@@ -153,6 +149,8 @@ void TF_Entidade2_Detalhe::criaDatasets()
 void TF_Entidade2_Detalhe::FormCreate()
 {
     Q_ConfigKavra->open();
+    MASK_CNPJ = LeConfiguracao(QStringLiteral("mascara_cnpj")).toString();
+    MASK_CPF = LeConfiguracao(QStringLiteral("mascara_cpf")).toString();
     const std::pair<const char *, int> codigos[] = {
         {"CODIGO_TIPO_CLIENTE", 1},      {"CODIGO_TIPO_REPRESENTANTE", 2}, {"CODIGO_TIPO_FORNECEDOR", 3},
         {"CODIGO_TIPO_ASSESSOR", 6},     {"CODIGO_TIPO_TRANSPORTADORA", 4}, {"CODIGO_TIPO_PECUARISTA", 5},
@@ -346,16 +344,20 @@ void TF_Entidade2_Detalhe::FormShow()
                        static_cast<QWidget *>(m_rotulos.value(QStringLiteral("lblFAX"))),
                        static_cast<QWidget *>(m_rotulos.value(QStringLiteral("lblCelular")))})
         w->setVisible(!telemarketing);
-    CB_DocumentoTemporario->setVisible(LeConfiguracao(QStringLiteral("UTILIZA_CONTROLE_CNPJ_TEMP")).toInt() != 0);
-    const QString tipo = qryEntidade->fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString();
-    DBECOMPLEMENTOENDERECO->setVisible(tipo == QLatin1String("E"));
-    m_rotulos.value(QStringLiteral("lblComplemento"))->setVisible(tipo == QLatin1String("E"));
-    Panel4->setVisible(tipo == QLatin1String("F"));
-    PnlDadosAddJ->setVisible(tipo == QLatin1String("J"));
-    PnlDadosAddF->setVisible(tipo != QLatin1String("J"));
+    MASK_CNPJ = LeConfiguracao(QStringLiteral("mascara_cnpj")).toString();
+    MASK_CPF = LeConfiguracao(QStringLiteral("mascara_cpf")).toString();
+    FormaJuridicaClick();
+    if (situacao == QLatin1String("A")) {
+        dbrgFormaJuridica->setEnabled(false);
+        if (dbeCPF_CNPJ->isEnabled())
+            dbeCPF_CNPJ->setFocus();
+        else
+            dbeRG_IE->setFocus();
+    }
     pnlRegimeEspecial->setVisible(temPapel(Papel::Pecuarista));
     abreListas();
     iniciaTransacao();
+    CB_DocumentoTemporario->setVisible(LeConfiguracao(QStringLiteral("UTILIZA_CONTROLE_CNPJ_TEMP")).toInt() != 0);
     aplicaEstadoAtivacao();
     if (m_somenteLeitura) {
         HabilitaControles(clientArea(), false);
@@ -379,6 +381,9 @@ void TF_Entidade2_Detalhe::aplicaRegrasDeEdicao()
     if (situacao == QLatin1String("A") || !inserindo())
         dbrgFormaJuridica->setEnabled(false);
     dbeCNAE->setVisible(false);
+    if (situacao == QLatin1String("A") && PnlEntidadeBloqueada->isHidden() && qryEntidade->active()
+        && !qryEntidade->isEmpty())
+        permissaoDocumento();
     atualizaBotaoGrava();
 }
 

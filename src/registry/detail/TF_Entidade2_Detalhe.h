@@ -25,6 +25,7 @@ class TF_SEFAZ;
 
 namespace db {
 class DataSource;
+class Field;
 class Query;
 } // namespace db
 namespace ui {
@@ -96,6 +97,7 @@ public:
     bool cadastraEnderecoCliente = false;
     double codigoFuncionarioVeiculo = 0;
     QString cidade, endereco;
+    QString cnpj, MASK_CPF, MASK_CNPJ;
 
     // The roles the entity has and the roles the user may register, shared by every instance.
     static QBitArray TiposCadastrados;
@@ -266,6 +268,28 @@ private:
     QLabel *rotulo(const char *name, QWidget *buddy);
 
     bool cepEncontrado();
+
+    // Data entry (TF_Entidade2_Detalhe_Entrada.cpp, _Validacao.cpp).
+    void ligaEntrada();
+    db::Field &campo(const char *name) const;
+    QVariant config(const char *column) const;
+    bool paisBrasil() const;
+    // Moves the focus to the box and stops quietly (its message was shown).
+    [[noreturn]] void recusa(QWidget *foco);
+    void defineCampo(const char *name, const QVariant &value);
+    void aplicaMascaras();
+    void FormaJuridicaClick();
+    void FormaJuridicaExit();
+    bool ValidaDocumento();
+    bool VerificaDocumentoDuplicado();
+    void dbeCPF_CNPJExit();
+    void sbPesquisaCPF_CNPJClick();
+    void dbeRG_IEExit();
+    void b_paisClick();
+    void DBEPaisExit();
+    void ValidaAntesDeGravar();
+    // The rights of the user's roles decide whether the document may change.
+    void permissaoDocumento();
 
     std::array<db::Query *, registry::papelCount> m_papelQueries{};
     std::array<QRadioButton *, registry::papelCount> m_radios{};

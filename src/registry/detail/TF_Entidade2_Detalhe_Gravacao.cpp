@@ -61,6 +61,18 @@ void TF_Entidade2_Detalhe::copiaParaPapeis(const TEntidade &e)
         copia.execSql();
         savepoint.release();
     }
+    // The rancher's record keeps the entity's document.
+    const db::Field &documento = qryEntidade->fieldByName(QStringLiteral("CPF_CNPJ"));
+    if (temPapel(Papel::Pecuarista) && documento.oldValue() != documento.value()) {
+        db::TempQuery pecuarista(QStringLiteral(
+            "UPDATE KAVRA_PEC.PECUARISTA SET CPF_CNPJ = :novo WHERE ID_ENTIDADE = :id AND CPF_CNPJ = :antigo"));
+        pecuarista.paramByName(QStringLiteral("novo")).setValue(documento.value());
+        pecuarista.paramByName(QStringLiteral("antigo")).setValue(documento.oldValue());
+        pecuarista.paramByName(QStringLiteral("id")).setAsInteger(e.ID);
+        db::Savepoint savepoint(qryEntidade->database());
+        pecuarista.execSql();
+        savepoint.release();
+    }
 }
 
 bool TF_Entidade2_Detalhe::GravaEntidade()
@@ -108,6 +120,8 @@ void TF_Entidade2_Detalhe::B_GravaClick()
 {
     if (m_somenteLeitura)
         return;
+    if (!VerificaDocumentoDuplicado())
+        return;
     if (!GravaEntidade())
         return;
     postaEmailPendente();
@@ -145,6 +159,7 @@ void TF_Entidade2_Detalhe::B_NovoClick()
         PreparaDetalhe(0, true);
     situacao = QStringLiteral("N");
     dbrgFormaJuridica->setEnabled(true);
+    FormaJuridicaClick();
     dbeEntidade->setEnabled(true);
     dbeEntidade->setReadOnly(false);
     abreListas();

@@ -60,6 +60,7 @@ void TF_Entidade2_Detalhe::criaControles()
     ligaListas();
     ligaCep();
     ligaSefaz();
+    ligaEntrada();
 
     connect(qryEntidade, &db::Query::stateChanged, this, [this] {
         atualizaBotaoGrava();
