@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/TempQuery.h"
 #include "platform/ui/DBEdit.h"
+#include "platform/ui/DBRadioGroup.h"
 #include "platform/ui/MessageService.h"
 #include "registry/detail/AbreDetalhe.h"
 
@@ -258,6 +259,47 @@ private slots:
         QVERIFY(d.isVisible());
         QCOMPARE(MessageService::last().text, QStringLiteral("CEP não encontrado!"));
         QCOMPARE(d.qryEntidade->state(), db::DataSetState::Edit);
+    }
+
+    // A user without the right to change opens the entity to look only.
+    void aViewOnlyOpeningChangesNothing()
+    {
+        m_detail = std::make_unique<TF_Entidade2_Detalhe>();
+        m_detail->setSomenteLeitura(true);
+        m_detail->PreparaDetalhe(1002, false);
+        m_detail->situacao = QStringLiteral("A");
+        QVERIFY(showActive(m_detail.get()));
+        TF_Entidade2_Detalhe &d = *m_detail;
+        typeInto(d.dbeRazaoSocial, QStringLiteral("outro nome"));
+        QCOMPARE(d.qryEntidade->state(), db::DataSetState::Browse);
+        QCOMPARE(d.dbeRazaoSocial->text(), QStringLiteral("SEMENTES PRIMAVERA S.A."));
+        for (QWidget *w : {static_cast<QWidget *>(d.B_Novo), static_cast<QWidget *>(d.B_Grava),
+                           static_cast<QWidget *>(d.B_Bloquear), static_cast<QWidget *>(d.rbFornecedor),
+                           static_cast<QWidget *>(d.bbDelTipoEntidade)})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        QVERIFY(d.B_Sair->isEnabled());
+        QVERIFY(d.B_Historico->isEnabled());
+        click(d.B_Sair);
+        QVERIFY(!d.isVisible());
+        QVERIFY(MessageService::shown().isEmpty());
+        QVERIFY(!dataBase().inTransaction());
+    }
+
+    // "&Novo" keeps the entity on hand and starts the next one.
+    void novoCommitsAndStartsANewEntity()
+    {
+        TF_Entidade2_Detalhe &d = openDetail(1002);
+        typeInto(d.dbeNomeFantasia, QStringLiteral("primavera"));
+        click(d.B_Novo);
+        QCOMPARE(adminValue(QStringLiteral("select fantasia from kavra_ven.entidade where id_entidade = 1002")).toString(),
+                 QStringLiteral("PRIMAVERA"));
+        QCOMPARE(d.situacao, QStringLiteral("N"));
+        QCOMPARE(d.qryEntidade->state(), db::DataSetState::Insert);
+        QVERIFY(d.qryEntidade->fieldByName(QStringLiteral("ID_ENTIDADE")).asInteger() > 1022);
+        QVERIFY(d.dbrgFormaJuridica->isEnabled());
+        QVERIFY(d.dbeEntidade->isEnabled());
+        QVERIFY(d.dbeCPF_CNPJ->hasFocus());
+        QVERIFY(!d.cbFornecedor->isChecked());
     }
 
     void theBillingEmailIsRequiredOfARecentCustomer()

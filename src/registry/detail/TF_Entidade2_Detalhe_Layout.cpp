@@ -291,6 +291,7 @@ QWidget *TF_Entidade2_Detalhe::criaAbaDados()
     grid->addWidget(criaPainelPapeis(page), row, 3, 2, 3);
     ++row;
     auto *cadastro = new QHBoxLayout;
+    cadastro->setSpacing(8);
     cadastro->addWidget(rotulo("lblCadastro", DBText1));
     cadastro->addWidget(DBText1, 1);
     grid->addLayout(cadastro, row, 0, 1, 3, Qt::AlignBottom);
