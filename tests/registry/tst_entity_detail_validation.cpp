@@ -184,6 +184,35 @@ private slots:
                  before);
     }
 
+    // The state's own rule checks the registration on leaving its box;
+    // points and hyphens typed are dropped.
+    void theStateRegistrationIsCheckedOnLeavingItsBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("valid in Paraná") << QStringLiteral("123.45678-50") << QStringLiteral("1234567850") << false;
+        QTest::newRow("wrong check digit") << QStringLiteral("1234567851") << QStringLiteral("1234567851") << true;
+        QTest::newRow("exempt") << QStringLiteral("isento") << QStringLiteral("ISENTO") << false;
+    }
+    void theStateRegistrationIsCheckedOnLeavingItsBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(bool, refused);
+        TF_Entidade2_Detalhe &d = openDetail(1002);
+        typeInto(d.dbeRG_IE, typed);
+        QCOMPARE(field("RG_INSCRICAO"), stored);
+        QCOMPARE(lastText(), refused ? QStringLiteral("A Inscrição Estadual não é válida !") : QString());
+        QCOMPARE(d.dbeRG_IE->hasFocus(), refused);
+        click(d.B_Grava);
+        QCOMPARE(d.isVisible(), refused);
+        if (!refused)
+            QCOMPARE(database().valueAdmin(QStringLiteral("select rg_inscricao from kavra_ven.entidade where id_entidade = 1002"))
+                         .toString(),
+                     stored);
+    }
+
     void anAddressOfFourCharactersAndAPhoneOfEightDigitsPass()
     {
         TF_Entidade2_Detalhe &d = openDetail(1002);
