@@ -80,8 +80,10 @@ QToolButton *BaseForm::addToolButton(const QString &objectName, const QIcon &ico
     font.setPointSize(8);
     font.setBold(true);
     button->setFont(font);
+    // Navy while usable; a disabled button keeps the style's grey, so that it looks disabled.
     QPalette p = button->palette();
-    p.setColor(QPalette::ButtonText, navy);
+    p.setColor(QPalette::Active, QPalette::ButtonText, navy);
+    p.setColor(QPalette::Inactive, QPalette::ButtonText, navy);
     button->setPalette(p);
     auto *bar = static_cast<QHBoxLayout *>(ToolBar1->layout());
     bar->insertWidget(bar->count() - 1, button); // before the stretch

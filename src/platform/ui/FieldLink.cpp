@@ -147,10 +147,12 @@ void FieldLink::exitEditor()
 
 bool FieldLink::eventFilter(QObject *watched, QEvent *event)
 {
-    // A pop-up menu or another window taking the focus does not leave the editor.
+    // A pop-up menu or another window taking the focus does not leave the
+    // editor, nor does its window closing or going away: a screen being
+    // destroyed runs no exit handler on its half-destroyed controls.
     if (watched == m_editor && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && m_editor->isVisible())
             exitEditor();
     }
     return QObject::eventFilter(watched, event);
