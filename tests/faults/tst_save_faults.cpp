@@ -1,5 +1,5 @@
-// A record save whose session dies between writing and committing, and one
-// that meets a row another session holds: the user gets one clear message,
+// A record save whose session dies between writing and committing, one the
+// administrator cancels, and one that meets a row another session holds: the user gets one clear message,
 // the form keeps the typed values and still closes, and the database holds
 // either the whole change or none of it.
 #include "FaultInjection.h"
@@ -118,6 +118,31 @@ private slots:
         QCOMPARE(stored(2), before);
         // The module does not connect again: the session is the host's.
         QVERIFY(dataBase().connectionLost());
+    }
+
+    // The administrator cancels a save that stalls after writing: nothing of
+    // it stays, the session goes on, and the form keeps the typed values.
+    void aStalledSaveCancelled()
+    {
+        const QString before = stored(2);
+        FaultInjection faults(database());
+        faults.stallAfter(QStringLiteral("kavra_ven.tipo_tabela"), 30);
+        faults.whenBackend(FaultInjection::backendPid(), QStringLiteral("wait_event = 'PgSleep'"), FaultInjection::Action::Cancel);
+        QVERIFY(openWith<Form>(m_list->B_Altera, [&](Form *form) {
+            const ScopeExit giveUp([form] { discard(form); });
+            type(form->DBEdit1, QStringLiteral("TABELA PROMOCIONAL DE INVERNO"));
+            QTest::mouseClick(form->B_Grava, Qt::LeftButton);
+            QVERIFY(form->isVisible());
+            QCOMPARE(form->DBEdit1->text(), QStringLiteral("TABELA PROMOCIONAL DE INVERNO"));
+            const ShownMessage m = MessageService::last();
+            QCOMPARE(m.style, ShownMessage::Style::ErrorForm);
+            QCOMPARE(m.text, QStringLiteral("A operação foi interrompida antes de terminar: nada foi gravado."));
+            QVERIFY2(m.detail.contains(QStringLiteral("canceling statement due to user request")), qPrintable(m.detail));
+        }));
+        QCOMPARE(faults.stopWatchers(), 1);
+        QCOMPARE(stored(2), before);
+        QVERIFY(!dataBase().connectionLost());
+        QVERIFY(!dataBase().inTransaction());
     }
 
     // Another session holds the row: the save waits at most the configured
