@@ -1,7 +1,7 @@
 // A record save whose session dies between writing and committing, one the
-// administrator cancels, and one that meets a row another session holds: the user gets one clear message,
-// the form keeps the typed values and still closes, and the database holds
-// either the whole change or none of it.
+// administrator cancels, and one that meets a row another session holds: the
+// user gets one clear message, the form keeps the typed values and still
+// closes, and the database holds either the whole change or none of it.
 #include "FaultInjection.h"
 #include "RecordForms.h"
 #include "ScopeGuards.h"
