@@ -45,6 +45,15 @@ begin
     return 'Usuário sem permissão para executar esta operação.';
   end if;
 
+  -- A row another session holds: waited for up to the module's limit, or not at all.
+  if p_texto ~ 'canceling statement due to lock timeout' or p_texto ~ 'could not obtain lock on row' then
+    return 'O registro está em uso por outro usuário. Tente novamente em instantes.';
+  end if;
+
+  if p_texto ~ 'canceling statement due to (user request|statement timeout)' then
+    return 'A operação foi interrompida antes de terminar: nada foi gravado.';
+  end if;
+
   return p_texto;
 end
 $$;

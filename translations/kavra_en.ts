@@ -2505,6 +2505,10 @@
         <source>Os parâmetros do banco de dados %1 não podem mudar enquanto ele está conectado.</source>
         <translation>The parameters of database %1 cannot change while it is connected.</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida.</source>
+        <translation>The connection to the database was lost.</translation>
+    </message>
 </context>
 <context>
     <name>db::Field</name>

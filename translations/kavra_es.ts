@@ -2505,6 +2505,10 @@
         <source>Os parâmetros do banco de dados %1 não podem mudar enquanto ele está conectado.</source>
         <translation>Los parámetros de la base de datos %1 no pueden cambiar mientras está conectada.</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida.</source>
+        <translation>Se perdió la conexión con la base de datos.</translation>
+    </message>
 </context>
 <context>
     <name>db::Field</name>

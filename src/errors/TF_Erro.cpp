@@ -3,6 +3,7 @@
 #include "errors/InconsistenciasContabeis.h"
 #include "platform/core/Error.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/TempQuery.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/ErrorGuard.h"
@@ -30,11 +31,26 @@ QString unixLineEnds(QString text)
 }
 
 // False in a transaction that a failed statement aborted: the server refuses
-// anything there but a rollback. Without Data_Base the look-up itself fails.
+// anything there but a rollback; false on a dead connection too. Without
+// Data_Base the look-up itself fails.
 bool statementsMayRun()
 {
     const db::Database *database = db::Database::find(db::dataBaseAlias());
+    if (database && database->connectionLost())
+        return false;
     return !database || !database->connected() || !database->transactionAborted();
+}
+
+bool connectionLost()
+{
+    const db::Database *database = db::Database::find(db::dataBaseAlias());
+    return database && database->connectionLost();
+}
+
+bool lostConnectionError(const std::exception &error)
+{
+    const auto *dbError = dynamic_cast<const db::DatabaseError *>(&error);
+    return dbError && dbError->connectionLost();
 }
 
 } // namespace
@@ -140,7 +156,13 @@ void TF_Erro::Translate(const std::exception &error) noexcept
         raw = ui::errorText(error);
         if (m_showing) {
             // Not again on top of itself: the platform's message instead.
-            ui::MessageService::error(userText(raw));
+            ui::MessageService::error(lostConnectionError(error) ? db::Database::connectionLostText() : userText(raw));
+            return;
+        }
+        // The session died under the module: one clear text instead of the
+        // driver's, and no statement on the dead connection.
+        if (lostConnectionError(error)) {
+            showLost(raw);
             return;
         }
         // Case-sensitive, as the accounting writes it.
@@ -172,10 +194,21 @@ void TF_Erro::Translate(const std::exception &error) noexcept
     }
 }
 
+void TF_Erro::showLost(const QString &raw)
+{
+    sMensagemTecnica = raw;
+    Memo1->setPlainText(db::Database::connectionLostText());
+    display();
+}
+
 void TF_Erro::ordinaryRoad(const QString &raw, const QString &otherError)
 {
     QString lookupError;
-    const QString text = userText(raw, &lookupError);
+    QString text = userText(raw, &lookupError);
+    // Another error met a dead session (or the look-up found it dead): the
+    // error's own text, and what became of the connection.
+    if (connectionLost())
+        text += QStringLiteral("\n\n") + db::Database::connectionLostText();
     sMensagemTecnica = raw;
     for (const QString &other : {otherError, lookupError})
         if (!other.isEmpty())

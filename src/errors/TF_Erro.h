@@ -49,6 +49,9 @@ private:
     void SpeedButton1Click();
     void Copiarinformaestcnicas1Click();
     void ordinaryRoad(const QString &raw, const QString &otherError);
+    // The module's session died: the one text that says so, the driver's as
+    // the technical text.
+    void showLost(const QString &raw);
     // The user's text of a raw message; the raw text itself when the database
     // cannot be asked (otherError then says why, when something failed).
     QString userText(const QString &raw, QString *otherError = nullptr) const;

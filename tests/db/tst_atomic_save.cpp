@@ -1,6 +1,7 @@
 // Saves are all or nothing: an apply runs in a transaction of its own when none
 // is open and under a savepoint inside the caller's, and the cache always
 // matches what the database holds afterwards.
+#include "ScopeGuards.h"
 #include "ScreenTest.h"
 #include "TestDatabase.h"
 #include "TestItems.h"
@@ -166,8 +167,54 @@ private slots:
         QCOMPARE(ids(), QStringLiteral("1,2,3,20,21"));
     }
 
-    // The statement kills its own session: the undo that follows cannot run,
-    // and the error the caller gets is still the one that happened first.
+    // A save waits for a row another session holds at most the configured
+    // time; in the caller's transaction the caller's own limit comes back
+    // afterwards, whether the work is kept or undone.
+    void aSaveBoundsItsLockWaits_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("limit");
+        QTest::newRow("not set") << QString() << "10s";
+        QTest::newRow("three seconds") << "3" << "3s";
+        QTest::newRow("above the ceiling") << "500" << "2min";
+        QTest::newRow("below one second") << "0" << "1s";
+        QTest::newRow("not a number") << "dez" << "10s";
+    }
+    void aSaveBoundsItsLockWaits()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, limit);
+        const EnvironmentVariable variable("KAVRA_DB_LOCK_TIMEOUT", setting.isEmpty() ? std::nullopt : std::optional(setting));
+        const auto current = [] {
+            TempQuery q(QStringLiteral("select current_setting('lock_timeout') t from dual"));
+            q.open();
+            return q.fieldByName(QStringLiteral("t")).asString();
+        };
+        {
+            AtomicWork work(dataBase());
+            QCOMPARE(current(), limit);
+            work.commit();
+        }
+        QCOMPARE(current(), QStringLiteral("0"));
+
+        Transaction transaction(dataBase());
+        TempQuery(QStringLiteral("set local lock_timeout = '45s'")).execSql();
+        {
+            AtomicWork work(dataBase());
+            QCOMPARE(current(), limit);
+            work.commit();
+        }
+        QCOMPARE(current(), QStringLiteral("45s"));
+        {
+            AtomicWork work(dataBase());
+        }
+        QCOMPARE(current(), QStringLiteral("45s"));
+        transaction.commit();
+    }
+
+    // The statement kills its own session: no undo is tried on the dead
+    // connection (the server undid everything with the session), and the
+    // error the caller gets is the one that happened, marked as a lost session.
     void aFailedUndoDoesNotHideTheError_data()
     {
         QTest::addColumn<bool>("callersTransaction");
@@ -197,18 +244,17 @@ private slots:
         if (callersTransaction)
             transaction.emplace(dataBase());
 
-        // Each undo that cannot run says so: the row's savepoint, the apply's
-        // savepoint or transaction, and the caller's transaction.
-        const int undos = 1 + (handler ? 1 : 0) + (callersTransaction ? 1 : 0);
-        for (int i = 0; i < undos; ++i)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^rollback.*failed")));
         QString error;
+        bool lost = false;
         try {
             q.applyUpdates();
-        } catch (const core::Error &e) {
+        } catch (const db::DatabaseError &e) {
             error = e.message();
+            lost = e.connectionLost();
         }
         QVERIFY2(error.contains(QStringLiteral("server closed the connection unexpectedly")), qPrintable(error));
+        QVERIFY(lost);
+        QVERIFY(dataBase().connectionLost());
         QVERIFY(!handlerRan);
         QVERIFY(q.updatesPending());
         transaction.reset();

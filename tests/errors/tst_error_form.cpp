@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 using ui::MessageService;
@@ -203,15 +204,38 @@ private slots:
         QVERIFY(!dataBase.transactionAborted());
     }
 
-    void aLookupOnAnEndedSessionShowsTheRawText()
+    // The look-up finds the session ended: the error's own text, and that
+    // the connection is gone.
+    void aLookupOnAnEndedSessionShowsTheRawTextAndTheLoss()
     {
         db::TempQuery pid(QStringLiteral("select pg_backend_pid() p from dual"));
         pid.open();
-        database().valueAdmin(QStringLiteral("select pg_terminate_backend(?::int)"), {pid.fieldByName(QStringLiteral("p")).asInteger()});
+        database().valueAdmin(QStringLiteral("select pg_terminate_backend(?::int, 10000)"), {pid.fieldByName(QStringLiteral("p")).asInteger()});
         fixtures::throwInHandler(QStringLiteral("Falha ao gravar"));
         const ShownMessage m = formMessage();
-        QCOMPARE(m.text, QStringLiteral("Falha ao gravar"));
+        QCOMPARE(m.text, QStringLiteral("Falha ao gravar\n\nA conexão com o banco de dados foi perdida."));
         QVERIFY2(m.detail.startsWith(QStringLiteral("Falha ao gravar\n\n")) && m.detail.size() > 20, qPrintable(m.detail));
+    }
+
+    // A statement meets the ended session: the one text that says so, the
+    // driver's text as the technical one, and nothing more is sent on it.
+    void aLostSessionIsSaidPlainly()
+    {
+        db::TempQuery pid(QStringLiteral("select pg_backend_pid() p from dual"));
+        pid.open();
+        database().valueAdmin(QStringLiteral("select pg_terminate_backend(?::int, 10000)"), {pid.fieldByName(QStringLiteral("p")).asInteger()});
+        QString raw;
+        QVERIFY(fixtures::failInHandler(QStringLiteral("select 1 from dual"), &raw));
+        const ShownMessage m = formMessage();
+        QCOMPARE(m.text, QStringLiteral("A conexão com o banco de dados foi perdida."));
+        QCOMPARE(m.detail, raw);
+        QVERIFY2(raw.contains(QRegularExpression(QStringLiteral("terminating connection|server closed the connection"))), qPrintable(raw));
+
+        MessageService::clear();
+        const quint64 before = db::statementsExecuted();
+        QVERIFY(fixtures::failInHandler(QStringLiteral("select 1 from dual"), &raw));
+        QCOMPARE(db::statementsExecuted(), before);
+        QCOMPARE(formMessage().text, QStringLiteral("A conexão com o banco de dados foi perdida."));
     }
 
     void anOrdinaryErrorInAnAbortedTransactionRunsNoStatement()

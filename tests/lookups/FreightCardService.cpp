@@ -103,6 +103,14 @@ void FreightCardService::handle(QTcpSocket *socket, const LoopbackRequest &read)
         reply(socket, 503, "Service Unavailable", "text/html",
               QByteArrayLiteral("<html><body>Manutenção</body></html>"));
         break;
+    case Behaviour::Vanishes: {
+        const QByteArray body = answerEnvelope(pairs);
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: "
+                      + QByteArray::number(body.size()) + "\r\n\r\n" + body.left(body.size() / 2));
+        socket->flush();
+        socket->abort();
+        break;
+    }
     case Behaviour::Slow: {
         const QByteArray body = answerEnvelope(pairs);
         QTimer::singleShot(m_slowDelayMs, socket, [socket, body] {

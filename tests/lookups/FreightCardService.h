@@ -24,6 +24,7 @@ public:
         Garbage,    // a 200 answer that is not XML
         HttpError,  // a 503 answer with an HTML page
         Slow,       // the found answer, after the slow delay
+        Vanishes,   // the head and half the found answer, then the connection drops
     };
 
     struct Received : LoopbackRequest {

@@ -220,6 +220,7 @@ private slots:
         QTest::newRow("http error") << "http"
                                     << "O serviço de cartão de frete respondeu com o erro HTTP 503 (Service Unavailable)."
                                     << true;
+        QTest::newRow("vanishes in the middle of its answer") << "vanishes" << "A resposta do serviço de cartão de frete em http://127.0.0.1:" << true;
         QTest::newRow("result code not a number")
             << "nonInteger" << "O código de resultado do serviço de cartão de frete não é um número inteiro: \"OK\"."
             << true;
@@ -263,6 +264,8 @@ private slots:
             m_service->setBehaviour(FreightCardService::Behaviour::Garbage);
         else if (setup == QLatin1String("http"))
             m_service->setBehaviour(FreightCardService::Behaviour::HttpError);
+        else if (setup == QLatin1String("vanishes"))
+            m_service->setBehaviour(FreightCardService::Behaviour::Vanishes);
         else if (setup == QLatin1String("nonInteger"))
             m_service->setAnswer({{"mensagem.codigo", "OK"}, {"mensagem.descricao", "Tudo certo"}});
         else if (setup == QLatin1String("noUrl"))
@@ -280,6 +283,8 @@ private slots:
 
         const Call r = call(cFinCard, findCardFields(fixtures::companyDocument, fixtures::cardNumber));
         QVERIFY2(r.error.startsWith(expected), qPrintable(r.error));
+        if (setup == QLatin1String("vanishes"))
+            QVERIFY2(r.error.endsWith(QStringLiteral("chegou incompleta: a conexão foi fechada antes do fim.")), qPrintable(r.error));
         QVERIFY(!r.answer);
         QCOMPARE(m_service->received().size(), reachesService ? 1 : 0);
         QVERIFY(!QGuiApplication::overrideCursor());

@@ -107,6 +107,14 @@ void CepService::handle(QTcpSocket *socket, const LoopbackRequest &read)
     case Behaviour::Garbage:
         reply(socket, 200, "OK", "text/xml; charset=utf-8", QByteArrayLiteral("Access violation at address 0045AB12"));
         break;
+    case Behaviour::Vanishes: {
+        const QByteArray body = answerEnvelope(request.operation, found, false);
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: "
+                      + QByteArray::number(body.size()) + "\r\n\r\n" + body.left(body.size() / 2));
+        socket->flush();
+        socket->abort();
+        break;
+    }
     case Behaviour::Slow: {
         const QByteArray body = answerEnvelope(request.operation, found, false);
         QTimer::singleShot(m_slowDelayMs, socket, [socket, body] { reply(socket, 200, "OK", "text/xml; charset=utf-8", body); });

@@ -25,6 +25,7 @@ public:
         HttpError, // a 503 answer with an HTML page
         Garbage,   // a 200 answer that is not XML
         Slow,      // the inline answer, after the slow delay
+        Vanishes,  // the head and half the inline answer, then the connection drops
     };
 
     struct Address {

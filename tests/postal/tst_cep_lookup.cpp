@@ -63,6 +63,7 @@ private slots:
         QTest::newRow("HTTP error") << "87020-000" << B::HttpError << 9 << "87020000" << none;
         QTest::newRow("not XML") << "87020-000" << B::Garbage << 9 << "87020000" << none;
         QTest::newRow("slower than the timeout") << "87020-000" << B::Slow << 9 << "87020000" << none;
+        QTest::newRow("vanishes in the middle of its answer") << "87020-000" << B::Vanishes << 9 << "87020000" << none;
         QTest::newRow("connection refused") << "87020-000" << B::Inline << 9 << "" << none;
     }
 

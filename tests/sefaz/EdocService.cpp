@@ -40,6 +40,14 @@ void EdocService::handle(QTcpSocket *socket, const LoopbackRequest &read)
     case Behaviour::ServerError:
         reply(socket, 500, "Internal Server Error", "text/html", "<html><body>Erro interno</body></html>");
         break;
+    case Behaviour::Vanishes: {
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: "
+                                + QByteArray::number(m_body.size()) + "\r\n\r\n";
+        socket->write(head + m_body.left(m_body.size() / 2));
+        socket->flush();
+        socket->abort();
+        break;
+    }
     case Behaviour::Slow: {
         const QByteArray body = m_body;
         QTimer::singleShot(m_slowDelayMs, socket, [socket, body] { reply(socket, 200, "OK", "text/xml", body); });

@@ -22,6 +22,7 @@ public:
         Answer,      // 200 with the body set
         ServerError, // 500 with a page
         Slow,        // the body, after the slow delay
+        Vanishes,    // the head and half the body, then the connection drops
     };
 
     struct Received : LoopbackRequest {

@@ -129,6 +129,8 @@ private slots:
                                  << "" << none;
         QTest::newRow("server error") << QByteArray() << B::ServerError << -1 << ""
                                       << "O serviço eDoc respondeu com o erro HTTP 500" << none;
+        QTest::newRow("the gateway vanishes in the middle of its answer")
+            << oneRegistration() << B::Vanishes << -1 << "" << "A resposta do serviço eDoc em http://127.0.0.1:" << none;
         QTest::newRow("slower than the timeout") << oneRegistration() << B::Slow << -1 << ""
                                                  << "O serviço eDoc não respondeu em 1 segundo" << none;
     }

@@ -133,6 +133,11 @@ TestDatabase::~TestDatabase()
     }
 }
 
+QSqlDatabase TestDatabase::openAdminConnection(const QString &connectionName, const QString &databaseName)
+{
+    return openAdmin(connectionName, databaseName);
+}
+
 QSqlDatabase TestDatabase::admin()
 {
     return openAdmin(m_adminConnection, m_name);

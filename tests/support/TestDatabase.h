@@ -35,6 +35,11 @@ public:
     // The same with values bound, in order, to the statement's "?" markers.
     QVariant valueAdmin(const QString &sql, const QVariantList &values);
 
+    // Another administrator connection to the copy, under the given Qt
+    // connection name (opened in the calling thread, for it only).
+    QSqlDatabase adminConnection(const QString &connectionName) const { return openAdminConnection(connectionName, m_name); }
+    static QSqlDatabase openAdminConnection(const QString &connectionName, const QString &databaseName);
+
     // Where the private server is, as the host's settings say it.
     static QString host();
     static int port();

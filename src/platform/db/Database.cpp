@@ -25,6 +25,21 @@ struct Texts {
 } // namespace
 
 namespace {
+// The driver's libpq connection, also when the driver no longer calls it open
+// (the driver reports a broken connection as closed); null when there is none.
+PGconn *driverHandle(const QString &connectionName)
+{
+    if (connectionName.isEmpty() || !QSqlDatabase::contains(connectionName))
+        return nullptr;
+    const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    if (!db.driver())
+        return nullptr;
+    const QVariant h = db.driver()->handle();
+    if (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0)
+        return nullptr;
+    return *static_cast<PGconn *const *>(h.data());
+}
+
 QHash<QString, Database *> &registry()
 {
     static QHash<QString, Database *> r;
@@ -71,6 +86,8 @@ QSqlDatabase Database::connection() const
         throw core::Error(Texts::tr("A conexão %2 do banco de dados %1 não existe.").arg(m_databaseName, m_connectionName));
     // Never open here: the host owns the connection.
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    if (!db.isOpen() && connectionLost())
+        throwConnectionLost();
     if (!db.isOpen())
         throw core::Error(Texts::tr("A conexão %2 do banco de dados %1 não está aberta.").arg(m_databaseName, m_connectionName));
     return db;
@@ -129,6 +146,13 @@ void Database::commit()
 
 void Database::rollback()
 {
+    // The server undid the transaction when the session ended.
+    if (connectionLost()) {
+        m_readers->readTransaction = false;
+        readersRolledBack(0);
+        m_readers->toClose.clear();
+        return;
+    }
     releaseSession();
     finishReaders(0);
     executeStatement(*this, QStringLiteral("rollback"), {});
@@ -174,7 +198,8 @@ void Database::unregisterReader(PgCursor *cursor) const
     Readers &r = *m_readers;
     std::erase(r.cursors, cursor);
     // The read transaction serves only cursors declared in it.
-    if (r.readTransaction && std::all_of(r.cursors.begin(), r.cursors.end(), [](PgCursor *c) { return c->kept(); })) {
+    if (r.readTransaction && !connectionLost()
+        && std::all_of(r.cursors.begin(), r.cursors.end(), [](PgCursor *c) { return c->kept(); })) {
         try {
             releaseSession();
         } catch (const std::exception &e) {
@@ -229,6 +254,8 @@ void Database::closeAfterRollback(const QByteArray &cursorName) const
 void Database::closePending() const noexcept
 {
     const QList<QByteArray> names = std::exchange(m_readers->toClose, {});
+    if (connectionLost())
+        return;
     for (const QByteArray &name : names) {
         try {
             executeStatement(*this, QStringLiteral("close ") + QString::fromLatin1(name), {}, SessionUse::Reader);
@@ -241,7 +268,7 @@ void Database::closePending() const noexcept
 // transaction ends with them.
 void Database::endReaders() noexcept
 {
-    const bool usable = connected();
+    const bool usable = connected() && !connectionLost();
     const std::vector<PgCursor *> cursors = m_readers->cursors;
     for (PgCursor *c : cursors) {
         if (usable)
@@ -281,6 +308,25 @@ bool Database::inTransaction() const
 bool Database::transactionAborted() const
 {
     return PQtransactionStatus(pgConnection()) == PQTRANS_INERROR;
+}
+
+bool Database::connectionLost() const
+{
+    const PGconn *conn = driverHandle(m_connectionName);
+    return conn && PQstatus(conn) == CONNECTION_BAD;
+}
+
+QString Database::connectionLostText()
+{
+    return Texts::tr("A conexão com o banco de dados foi perdida.");
+}
+
+void Database::throwConnectionLost() const
+{
+    const PGconn *conn = driverHandle(m_connectionName);
+    const QString detail = conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : QString();
+    throw DatabaseError(detail.isEmpty() ? connectionLostText() : connectionLostText() + QLatin1Char('\n') + detail,
+                        QStringLiteral("08003"), QString(), DatabaseError::Session::Lost);
 }
 
 Database &Data_Base()

@@ -52,6 +52,15 @@ public:
     bool inTransaction() const;
     // A statement failed in the open transaction: only a rollback helps.
     bool transactionAborted() const;
+    // The connection under the adopted one died (the server ended the
+    // session, or went away): libpq's status says so once a statement met it.
+    // No statement runs on it any more; the session belongs to the host, so
+    // the module does not connect again.
+    bool connectionLost() const;
+    // The error a statement meets on a lost connection: the user's text, with
+    // the driver's last words after it.
+    [[noreturn]] void throwConnectionLost() const;
+    static QString connectionLostText();
 
     // Batched readers (PgCursor) on the session. Every other statement calls
     // releaseSession() first: it ends the readers' read transaction, when one

@@ -99,7 +99,8 @@ void PgCursor::close() noexcept
         return;
     m_open = false;
     const Database &database = *m_database;
-    if (!m_lost) {
+    // A dead session took its cursors along.
+    if (!m_lost && !database.connectionLost()) {
         try {
             if (database.transactionAborted())
                 database.closeAfterRollback(m_name); // no statement runs until then

@@ -161,8 +161,11 @@ Oid paramOid(const Param &p)
         text = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
     const QString state = r ? QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)) : QString();
     const QString constraint = r ? QString::fromUtf8(PQresultErrorField(r, PG_DIAG_CONSTRAINT_NAME)) : QString();
-    // A lost connection has no SQLSTATE; 08006 says so.
-    throw DatabaseError(text, state.isEmpty() ? QStringLiteral("08006") : state, constraint);
+    // A lost connection has no SQLSTATE; 08006 says so. The server's last
+    // words (57P01, the session was ended) may carry one: the status tells.
+    const bool lost = PQstatus(conn) == CONNECTION_BAD;
+    throw DatabaseError(text, state.isEmpty() ? QStringLiteral("08006") : state, constraint,
+                        lost ? DatabaseError::Session::Lost : DatabaseError::Session::Alive);
 }
 
 quint64 g_statements = 0;
@@ -275,8 +278,11 @@ struct BoundValues {
 };
 
 // The connection, once the batched readers let other statements have it.
+// Nothing is sent on a connection that died.
 PGconn *session(const Database &database, SessionUse use)
 {
+    if (database.connectionLost())
+        database.throwConnectionLost();
     if (use == SessionUse::Statement)
         database.releaseSession();
     return database.pgConnection();

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/PgStatement.h"
+#include "platform/core/ModuleSettings.h"
 
 #include <QAtomicInteger>
 
@@ -56,6 +57,13 @@ Savepoint::~Savepoint()
 
 bool Savepoint::undo() noexcept
 {
+    // The dead session's transaction is gone, the savepoint with it; the
+    // error that is unwinding says why.
+    if (m_database.connectionLost()) {
+        m_open = false;
+        m_database.readersRolledBack(m_readersMark);
+        return false;
+    }
     try {
         rollback();
         return true;
@@ -83,20 +91,38 @@ void Savepoint::rollback()
     executeStatement(m_database, QStringLiteral("release savepoint ") + name, {});
 }
 
-AtomicWork::AtomicWork(Database &database)
+int AtomicWork::lockTimeoutSeconds()
+{
+    const core::ModuleSettings settings(QStringLiteral("database"), QStringLiteral("KAVRA_DB"));
+    bool ok = false;
+    const int seconds = settings.value(QStringLiteral("lock_timeout")).trimmed().toInt(&ok);
+    return ok ? qBound(1, seconds, 120) : 10;
+}
+
+AtomicWork::AtomicWork(Database &database) : m_database(database)
 {
     if (database.inTransaction())
         m_savepoint.emplace(database);
     else
         m_transaction.emplace(database);
+    // Local to the transaction: it ends with it, or with the savepoint's undo.
+    Param limit(QStringLiteral("limite"), DataType::String);
+    limit.setAsString(QString::number(lockTimeoutSeconds()) + QStringLiteral("s"));
+    const auto previous = executeStatement(database, QStringLiteral("select current_setting('lock_timeout'), set_config('lock_timeout', $1, true)"), {limit});
+    if (m_savepoint)
+        m_callersLockTimeout = previous->value(0, 0).toString().toUtf8();
 }
 
 void AtomicWork::commit()
 {
-    if (m_transaction)
+    if (m_transaction) {
         m_transaction->commit();
-    else
-        m_savepoint->release();
+        return;
+    }
+    Param limit(QStringLiteral("limite"), DataType::String);
+    limit.setAsString(QString::fromUtf8(m_callersLockTimeout));
+    executeStatement(m_database, QStringLiteral("select set_config('lock_timeout', $1, true)"), {limit});
+    m_savepoint->release();
 }
 
 RecoverableWork::RecoverableWork(Database &database)

@@ -52,10 +52,16 @@ private:
 };
 
 // All or nothing: a transaction of its own when none is open, else a savepoint
-// in the caller's. Undone when the scope ends without commit().
+// in the caller's. Undone when the scope ends without commit(). A row another
+// session holds is waited for at most lockTimeoutSeconds(); then the
+// statement fails (SQLSTATE 55P03) instead of freezing the screen. In the
+// caller's transaction the caller's own limit comes back afterwards.
 class AtomicWork {
 public:
     explicit AtomicWork(Database &database);
+    // The setting [database] lock_timeout (KAVRA_DB_LOCK_TIMEOUT), in
+    // seconds: 10 unless set, from 1 to 120.
+    static int lockTimeoutSeconds();
     AtomicWork(const AtomicWork &) = delete;
     AtomicWork &operator=(const AtomicWork &) = delete;
 
@@ -65,8 +71,10 @@ public:
     bool ownTransaction() const { return m_transaction.has_value(); }
 
 private:
+    Database &m_database;
     std::optional<Transaction> m_transaction;
     std::optional<Savepoint> m_savepoint;
+    QByteArray m_callersLockTimeout;
 };
 
 // Work whose failure the caller catches and goes on from: inside a

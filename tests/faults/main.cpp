@@ -1,0 +1,3 @@
+#include "TestRegistry.h"
+
+KAVRA_TEST_CLASSES_MAIN()
