@@ -19,6 +19,7 @@
 #include "platform/ui/DBRadioGroup.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QComboBox>
 #include <QDate>
 #include <QFrame>
@@ -93,7 +94,7 @@ class EntityDetailEntryTest : public EntityDetailTest {
         grid->setCurrentIndex(index);
         grid->edit(index);
         auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        QVERIFY2(editor, "no cell editor");
+        QVERIFY2(editor && editor->parentWidget() == grid->viewport(), "no cell editor");
         editor->selectAll();
         QTest::keyClick(editor, Qt::Key_Delete);
         QTest::keyClicks(editor, text);
@@ -107,7 +108,7 @@ class EntityDetailEntryTest : public EntityDetailTest {
         grid->setCurrentIndex(index);
         grid->edit(index);
         auto *box = qobject_cast<QComboBox *>(QApplication::focusWidget());
-        QVERIFY2(box, "no drop-down");
+        QVERIFY2(box && box->parentWidget() == grid->viewport(), "no drop-down");
         const int i = box->findText(caption);
         QVERIFY2(i >= 0, qPrintable(caption));
         box->setCurrentIndex(i);
@@ -183,10 +184,13 @@ private slots:
 
     void noRowIsWrittenWhileTheEntitySaveIsRefused()
     {
+        // A postal code without a city: the entity cannot be saved.
+        database().execAdmin(QStringLiteral("insert into kavra_fin.cep (cep, logradouro, codigo_cidade, bairro)"
+                                            " values ('12345-678', 'RUA SEM CIDADE', null, 'CENTRO')"));
         TF_Entidade2_Detalhe &d = openDetail(0, true, QStringLiteral("N"));
         const qlonglong id = entityId(d);
-        // A postal code the table does not know: the entity cannot be saved.
         typeNewEntity(d, QStringLiteral("12345678"));
+        QVERIFY2(shown(QStringLiteral("CEP Inválido!!")), qPrintable(messageTexts()));
         MessageService::clear();
         d.PageControl1->setCurrentWidget(d.tsEmail);
         click(d.SpeedButton24);
@@ -514,7 +518,7 @@ private slots:
                                              " nome_arquivo, usuario, (arquivo like '%<xNome>AGRO BOA SAFRA LTDA</xNome>%')),"
                                              " ',') from kavra_fin.ocorrencia_cliente where codigo_cliente = :id"), 1001)
                      .toString(),
-                 QStringList(2, QStringLiteral("Z|0|Consulta Automática Sefaz|%1|CADASTRO|true").arg(expectedFile))
+                 QStringList(2, QStringLiteral("Z|0|Consulta Automática Sefaz|%1|CADASTRO|t").arg(expectedFile))
                      .join(QLatin1Char(',')));
         QCOMPARE(sessionValue(QStringLiteral("select count(*) from kavra_fin.historico_bloqueio_cliente where codigo_cliente = :id"
                                              " and motivo = 'NEGATIVADO - INATIVO NA SEFAZ' and tipo = 'B' and tipo_motivo = 7"
@@ -571,7 +575,7 @@ private slots:
         QVERIFY(d.dbeCPF_CNPJ->isReadOnly());
         QVERIFY(!d.dbrgFormaJuridica->isEnabled());
         if (!message.isEmpty())
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d.dbeCEP));
+            QCOMPARE(d.focusWidget(), static_cast<QWidget *>(d.dbeCEP));
     }
 
     void aQueryWithoutAnswerRecordsNothing()
