@@ -7,6 +7,7 @@
 #include "RegistryAnswers.h"
 #include "ServiceSettings.h"
 #include "TestRegistry.h"
+#include "framework/TF_PesquisaGlobal2.h"
 #include "lookups/sefaz/TF_SEFAZ.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -378,6 +379,31 @@ private slots:
         typeInto(d.dbeCEP, QStringLiteral("86010010"));
         QCOMPARE(field(d, "ENDERECO"), QStringLiteral("RUA SERGIPE"));
         QVERIFY2(MessageService::shown().isEmpty(), qPrintable(messageTexts()));
+    }
+
+    void f3SearchesTheCodeTableByCity()
+    {
+        TF_Entidade2_Detalhe &d = openDetail(1009);
+        QString column, operation;
+        ui::ModalDriver driver([&](QWidget *modal) {
+            auto *search = qobject_cast<TF_PesquisaGlobal2 *>(modal);
+            if (!search) {
+                modal->close();
+                return;
+            }
+            column = search->ComboBox1->currentText();
+            operation = search->ComboBox2->currentText();
+            search->Word_Search->setText(QStringLiteral("dourados"));
+            QTest::mouseClick(search->B_Pesquisa, Qt::LeftButton);
+            QTest::mouseClick(search->B_OK, Qt::LeftButton);
+        });
+        d.dbeCEP->setFocus();
+        QTest::keyClick(d.dbeCEP, Qt::Key_F3);
+        QVERIFY(driver.ran());
+        QCOMPARE(column + QLatin1Char(' ') + operation, QStringLiteral("Cidade Contendo"));
+        QCOMPARE(QStringList({field(d, "CEP"), field(d, "CIDADE"), field(d, "UF")}).join(QLatin1Char('|')),
+                 QStringLiteral("79800-000|DOURADOS|MS"));
+        QCOMPARE(d.qryEntidade->state(), db::DataSetState::Edit);
     }
 
     // ---- The postal code against the postal-code service
