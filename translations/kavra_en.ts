@@ -1399,6 +1399,156 @@
         <source>É Necessário Informar a Data de Nascimento! </source>
         <translation>The Birth Date must be entered! </translation>
     </message>
+    <message>
+        <source>O CEP %1 não está cadastrado.</source>
+        <translation>The postal code %1 is not registered.</translation>
+    </message>
+    <message>
+        <source>CEP Inválido!!</source>
+        <translation>Invalid postal code!!</translation>
+    </message>
+    <message>
+        <source>Falha na Comunicação!</source>
+        <translation>Communication failure!</translation>
+    </message>
+    <message>
+        <source>Atualizar o campos?<byte value="xd"/>Endereço: </source>
+        <translation>Update the fields?<byte value="xd"/>Address: </translation>
+    </message>
+    <message>
+        <source>Bairro: </source>
+        <translation>District: </translation>
+    </message>
+    <message>
+        <source>Cidade: </source>
+        <translation>City: </translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Comercial</source>
+        <translation>Business</translation>
+    </message>
+    <message>
+        <source>Residencial</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Recado</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Inclui Itens Pedido</source>
+        <translation>Adds Items</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Exclui Itens Pedido</source>
+        <translation>Deletes Items</translation>
+    </message>
+    <message>
+        <source>Consulta efetuada com sucesso!</source>
+        <translation>Query completed successfully!</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>Telefones</source>
+        <translation>Phones</translation>
+    </message>
+    <message>
+        <source>Clique aqui para incluir um novo registro</source>
+        <translation>Click here to add a new record</translation>
+    </message>
+    <message>
+        <source>O campo E-Mail está vazio! Não é possível Gravar!</source>
+        <translation>The E-Mail field is empty! It cannot be saved!</translation>
+    </message>
+    <message>
+        <source>Atenção!<byte value="xd"/>
+Somente é possível adicionar um email por vez. Por favor, verifique!</source>
+        <translation>Attention!<byte value="xd"/>
+Only one e-mail can be added at a time. Please check!</translation>
+    </message>
+    <message>
+        <source>Tipo de Telefone inválido!</source>
+        <translation>Invalid phone type!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro ?</source>
+        <translation>Do you want to delete the record ?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Do you want to delete the record?</translation>
+    </message>
+    <message>
+        <source>Realizando consulta na SEFAZ, por favor aguarde!</source>
+        <translation>Querying the SEFAZ, please wait!</translation>
+    </message>
+    <message>
+        <source>A consulta de dados no WebService retornou um CEP inválido! Será necessário corrigir essa informação.</source>
+        <translation>The web service query returned an invalid postal code! This information must be corrected.</translation>
+    </message>
+    <message>
+        <source>Nome: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Fantasia: </source>
+        <translation>Trade name: </translation>
+    </message>
+    <message>
+        <source>I.E.: </source>
+        <translation>State reg.: </translation>
+    </message>
+    <message>
+        <source>Endereço: </source>
+        <translation>Address: </translation>
+    </message>
+    <message>
+        <source>Número: </source>
+        <translation>Number: </translation>
+    </message>
+    <message>
+        <source>UF: </source>
+        <translation>State: </translation>
+    </message>
+    <message>
+        <source>CEP: </source>
+        <translation>Postal code: </translation>
+    </message>
+    <message>
+        <source>Atualizar Dados?</source>
+        <translation>Update Data?</translation>
+    </message>
+    <message>
+        <source>A consulta não retonou os dados, favor inserir manualmente!</source>
+        <translation>The query returned no data, please enter it manually!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Erro</name>

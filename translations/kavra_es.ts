@@ -1399,6 +1399,156 @@
         <source>É Necessário Informar a Data de Nascimento! </source>
         <translation>¡Es Necesario Informar la Fecha de Nacimiento! </translation>
     </message>
+    <message>
+        <source>O CEP %1 não está cadastrado.</source>
+        <translation>El CEP %1 no está registrado.</translation>
+    </message>
+    <message>
+        <source>CEP Inválido!!</source>
+        <translation>¡¡CEP Inválido!!</translation>
+    </message>
+    <message>
+        <source>Falha na Comunicação!</source>
+        <translation>¡Falla en la Comunicación!</translation>
+    </message>
+    <message>
+        <source>Atualizar o campos?<byte value="xd"/>Endereço: </source>
+        <translation>¿Actualizar los campos?<byte value="xd"/>Dirección: </translation>
+    </message>
+    <message>
+        <source>Bairro: </source>
+        <translation>Barrio: </translation>
+    </message>
+    <message>
+        <source>Cidade: </source>
+        <translation>Ciudad: </translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Comercial</source>
+        <translation>Comercial</translation>
+    </message>
+    <message>
+        <source>Residencial</source>
+        <translation>Residencial</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Recado</source>
+        <translation>Recado</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>E&amp;limina</translation>
+    </message>
+    <message>
+        <source>Inclui Itens Pedido</source>
+        <translation>Incluye Ítems Pedido</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Exclui Itens Pedido</source>
+        <translation>Elimina Ítems Pedido</translation>
+    </message>
+    <message>
+        <source>Consulta efetuada com sucesso!</source>
+        <translation>¡Consulta efectuada con éxito!</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Telefones</source>
+        <translation>Teléfonos</translation>
+    </message>
+    <message>
+        <source>Clique aqui para incluir um novo registro</source>
+        <translation>Haga clic aquí para incluir un nuevo registro</translation>
+    </message>
+    <message>
+        <source>O campo E-Mail está vazio! Não é possível Gravar!</source>
+        <translation>¡El campo E-Mail está vacío! ¡No es posible Grabar!</translation>
+    </message>
+    <message>
+        <source>Atenção!<byte value="xd"/>
+Somente é possível adicionar um email por vez. Por favor, verifique!</source>
+        <translation>¡Atención!<byte value="xd"/>
+Solamente es posible agregar un email por vez. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Tipo de Telefone inválido!</source>
+        <translation>¡Tipo de Teléfono inválido!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro ?</source>
+        <translation>¿Desea eliminar el registro ?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea eliminar registro?</translation>
+    </message>
+    <message>
+        <source>Realizando consulta na SEFAZ, por favor aguarde!</source>
+        <translation>Realizando consulta en la SEFAZ, ¡por favor aguarde!</translation>
+    </message>
+    <message>
+        <source>A consulta de dados no WebService retornou um CEP inválido! Será necessário corrigir essa informação.</source>
+        <translation>¡La consulta de datos en el WebService devolvió un CEP inválido! Será necesario corregir esa información.</translation>
+    </message>
+    <message>
+        <source>Nome: </source>
+        <translation>Nombre: </translation>
+    </message>
+    <message>
+        <source>Fantasia: </source>
+        <translation>Fantasía: </translation>
+    </message>
+    <message>
+        <source>I.E.: </source>
+        <translation>I.E.: </translation>
+    </message>
+    <message>
+        <source>Endereço: </source>
+        <translation>Dirección: </translation>
+    </message>
+    <message>
+        <source>Número: </source>
+        <translation>Número: </translation>
+    </message>
+    <message>
+        <source>UF: </source>
+        <translation>Estado: </translation>
+    </message>
+    <message>
+        <source>CEP: </source>
+        <translation>CEP: </translation>
+    </message>
+    <message>
+        <source>Atualizar Dados?</source>
+        <translation>¿Actualizar Datos?</translation>
+    </message>
+    <message>
+        <source>A consulta não retonou os dados, favor inserir manualmente!</source>
+        <translation>La consulta no devolvió los datos, ¡favor insertar manualmente!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Erro</name>

@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -309,6 +310,37 @@ private:
     bool m_somenteLeitura = false;
     bool m_okAoFechar = false;
     bool m_fechando = false;
+
+    // Lists: the e-mail and phone tabs (TF_Entidade2_Detalhe_Listas.cpp), the
+    // postal code (_Cep.cpp) and the tax registry (_Sefaz.cpp).
+public:
+    QAction *Adiciona1 = nullptr;
+    QAction *Exclui1 = nullptr;
+    QAction *Modifica1 = nullptr;
+    // Whether the postal code is in the code table; says so when it is not.
+    bool VerificaCEPCadastrado(const QString &cep);
+    void RegistraOcorrenciaSefaz(const QString &CNPJ, double codigoCliente);
+    void RegistraBloqueioSefaz(double codigoCliente);
+
+private:
+    void retraduzListas();
+    // The entity saved before a row of its lists is written; false when it was not.
+    bool entidadeGravadaParaLista();
+    void adicionaEmail();
+    void excluiEmail();
+    void adicionaTelefone();
+    void excluiTelefone();
+    void antesDePostarEmail();
+    void antesDePostarTelefone();
+    void dbeCEPExit();
+    void sbPesquisaCEPClick();
+    void sbCadastroCepClick();
+    void SpeedButton1Click();
+    QWidget *m_botoesEmail = nullptr;
+    QWidget *m_botoesTelefone = nullptr;
+    QLabel *m_rotuloSefaz = nullptr;
+    QString m_cidadeAberta, m_ufAberta;
+    bool m_postandoEmail = false;
 };
 
 // The detail in use; role screens reach it only through here.
