@@ -9,6 +9,7 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBRadioGroup.h"
 #include "platform/ui/MessageService.h"
+#include "platform/ui/ModalDriver.h"
 #include "registry/detail/AbreDetalhe.h"
 
 #include <QCheckBox>
@@ -53,7 +54,10 @@ class EntityDetailSaveTest : public EntityDetailTest {
     }
     void typeNewEntity(TF_Entidade2_Detalhe &d)
     {
+        // A new firm's CNPJ asks the tax registry in its window; the user closes it.
+        ui::ModalDriver registro([](QWidget *modal) { modal->close(); });
         typeInto(d.dbeCPF_CNPJ, QStringLiteral("11222333000181"));
+        QVERIFY(registro.ran());
         typeInto(d.dbeRazaoSocial, QStringLiteral("cooperativa nova"));
         typeInto(d.dbeCEP, QStringLiteral("87020025"));
         typeInto(d.dbeEndereco, QStringLiteral("Avenida Brasil"));
