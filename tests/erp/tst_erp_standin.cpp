@@ -260,7 +260,10 @@ private slots:
         EXEC_OK(q);
         TestDatabase::disconnect(s2);
         // The backend ends a moment after the client closes.
-        QTRY_COMPARE(m_db->valueAdmin(QStringLiteral("select count(*) from pg_stat_activity where usename = 'CADASTRO'")).toInt(), 1);
+        // Only this database's sessions: other tests run as the same user at the same time.
+        QTRY_COMPARE(m_db->valueAdmin(QStringLiteral("select count(*) from pg_stat_activity where usename = 'CADASTRO'"
+                                                     " and datname = current_database()")).toInt(),
+                     1);
         QVERIFY(call(s1, QStringLiteral("pkg_inconsistencia_contabil.grava_inconsistencia")));
         QCOMPARE(m_db->valueAdmin(QStringLiteral("select count(*) from kavra_fis.inconsistencia_contabilizacao_sessao")).toInt(), 0);
     }
