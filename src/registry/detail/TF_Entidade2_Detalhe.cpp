@@ -40,11 +40,6 @@ db::Query *novaQuery(QObject *owner, const char *name, const QString &sql)
     return q;
 }
 
-QString texto(const db::Query &q, const char *field)
-{
-    return const_cast<db::Query &>(q).fieldByName(QLatin1String(field)).asString();
-}
-
 } // namespace
 
 TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(QWidget *owner) : TF_DetailGrid2(owner)
@@ -311,8 +306,8 @@ void TF_Entidade2_Detalhe::falhaConfirmacao()
 
 bool TF_Entidade2_Detalhe::cepEncontrado()
 {
-    const bool exterior = texto(*qryEntidade, "TIPO_ENTIDADE") == QLatin1String("E");
-    const QString cep = texto(*qryEntidade, "CEP");
+    const bool exterior = campo("TIPO_ENTIDADE").asString() == QLatin1String("E");
+    const QString cep = campo("CEP").asString();
     if (Q_ConfigKavra->fieldByName(QStringLiteral("UTILIZA_WEBSERVICE_CEP")).asInteger() != 1) {
         if (exterior)
             return true;

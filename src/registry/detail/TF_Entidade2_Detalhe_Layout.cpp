@@ -432,4 +432,6 @@ void TF_Entidade2_Detalhe::retranslateUi()
     m_telefoneModel->setColumnTitle(1, tr("DDI"));
     m_telefoneModel->setColumnTitle(2, tr("DDD"));
     m_telefoneModel->setColumnTitle(3, tr("Número"));
+    retraduzListas();
+    m_rotuloSefaz->setText(tr("Realizando consulta na SEFAZ, por favor aguarde!"));
 }

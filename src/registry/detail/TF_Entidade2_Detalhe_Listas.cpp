@@ -243,12 +243,6 @@ void TF_Entidade2_Detalhe::ligaListas()
         ui::guard([this] { adicionaTelefone(); });
         return true;
     });
-    new Observador(this, [this](QEvent *event) {
-        if (event->type() == QEvent::LanguageChange)
-            retraduzListas();
-        return false;
-    });
-    retraduzListas();
 }
 
 void TF_Entidade2_Detalhe::retraduzListas()

@@ -38,25 +38,6 @@ int simplesNacional(const TXMLCadastro &cadastro)
                : 0;
 }
 
-class AoMudarIdioma : public QObject {
-public:
-    AoMudarIdioma(QObject *watched, std::function<void()> handler) : QObject(watched), m_handler(std::move(handler))
-    {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::LanguageChange)
-            m_handler();
-        return false;
-    }
-
-private:
-    std::function<void()> m_handler;
-};
-
 } // namespace
 
 void TF_Entidade2_Detalhe::ligaSefaz()
@@ -72,9 +53,6 @@ void TF_Entidade2_Detalhe::ligaSefaz()
     auto *layout = new QHBoxLayout(PnlSefaz);
     layout->addWidget(m_rotuloSefaz);
     PnlSefaz->setVisible(false);
-    const auto traduz = [this] { m_rotuloSefaz->setText(tr("Realizando consulta na SEFAZ, por favor aguarde!")); };
-    traduz();
-    new AoMudarIdioma(this, traduz);
     onClick(SpeedButton1, [this] { SpeedButton1Click(); });
 }
 
