@@ -63,6 +63,14 @@ TF_Entidade2_Detalhe &EntityDetailTest::openDetail(qlonglong id, bool insere, co
 
 void EntityDetailTest::typeInto(QLineEdit *editor, const QString &text)
 {
+    // A user types into a field of the window in front; after a modal window
+    // closes, the window manager brings the screen back, which the offscreen
+    // platform does not do.
+    QWidget *window = editor->window();
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
+    }
     editor->setFocus();
     editor->selectAll();
     QTest::keyClick(editor, Qt::Key_Delete);

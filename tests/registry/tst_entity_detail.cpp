@@ -64,11 +64,8 @@ class EntityDetailSaveTest : public EntityDetailTest {
         typeInto(d.DBENUMERO, QStringLiteral("10"));
         typeInto(d.dbeBairro, QStringLiteral("zona 01"));
         typeInto(d.dbeRG_IE, QStringLiteral("isento"));
-        // What the postal code's exit fills in.
-        if (d.qryEntidade->fieldByName(QStringLiteral("CIDADE")).isNull()) {
-            d.qryEntidade->fieldByName(QStringLiteral("CIDADE")).setValue(QStringLiteral("MARINGA"));
-            d.qryEntidade->fieldByName(QStringLiteral("UF")).setValue(QStringLiteral("PR"));
-        }
+        // The postal code's exit filled the city in.
+        QCOMPARE(d.qryEntidade->fieldByName(QStringLiteral("CIDADE")).asString(), QStringLiteral("MARINGA"));
     }
 
 private slots:

@@ -162,7 +162,6 @@ private slots:
 
     void anEmailOfANewEntityIsWrittenAfterTheEntityAndCommittedWithIt()
     {
-        QSKIP("A new firm: after the tax registry's window the postal code's exit does not run; to be mended");
         TF_Entidade2_Detalhe &d = openDetail(0, true, QStringLiteral("N"));
         const qlonglong id = entityId(d);
         typeNewEntity(d);
@@ -190,7 +189,6 @@ private slots:
 
     void noRowIsWrittenWhileTheEntitySaveIsRefused()
     {
-        QSKIP("A new firm: after the tax registry's window the postal code's exit does not run; to be mended");
         // A postal code without a city: the entity cannot be saved.
         database().execAdmin(QStringLiteral("insert into kavra_fin.cep (cep, logradouro, codigo_cidade, bairro)"
                                             " values ('12345-678', 'RUA SEM CIDADE', null, 'CENTRO')"));
