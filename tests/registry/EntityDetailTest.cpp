@@ -1,13 +1,19 @@
 #include "EntityDetailTest.h"
 
 #include "platform/db/TempQuery.h"
+#include "platform/ui/DBEdit.h"
 #include "platform/ui/ErrorGuard.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/ModalDriver.h"
 
 #include <QAbstractButton>
+#include <QStringList>
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 TestRoleForm::TestRoleForm(QWidget *owner, std::function<void()> action) : QDialog(owner), m_action(std::move(action))
 {
@@ -76,6 +82,33 @@ void EntityDetailTest::typeInto(QLineEdit *editor, const QString &text)
     QTest::keyClick(editor, Qt::Key_Delete);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Tab);
+}
+
+void EntityDetailTest::typeNewEntity(TF_Entidade2_Detalhe &d, const QString &cep)
+{
+    ui::ModalDriver registro([](QWidget *modal) { modal->close(); });
+    typeInto(d.dbeCPF_CNPJ, QStringLiteral("11222333000181"));
+    QVERIFY(registro.ran());
+    typeInto(d.dbeRazaoSocial, QStringLiteral("cooperativa nova"));
+    typeInto(d.dbeCEP, cep);
+    typeInto(d.dbeEndereco, QStringLiteral("Avenida Brasil"));
+    typeInto(d.DBENUMERO, QStringLiteral("10"));
+    typeInto(d.dbeBairro, QStringLiteral("zona 01"));
+    typeInto(d.dbeRG_IE, QStringLiteral("isento"));
+}
+
+QString EntityDetailTest::messageTexts()
+{
+    QStringList out;
+    for (const ui::ShownMessage &m : ui::MessageService::shown())
+        out << m.text;
+    return out.join(QStringLiteral(" | "));
+}
+
+bool EntityDetailTest::shown(const QString &text)
+{
+    const QList<ui::ShownMessage> messages = ui::MessageService::shown();
+    return std::any_of(messages.cbegin(), messages.cend(), [&text](const ui::ShownMessage &m) { return m.text == text; });
 }
 
 void EntityDetailTest::click(QAbstractButton *button)

@@ -48,6 +48,13 @@ protected:
     static void click(QAbstractButton *button);
     // The role contract's first save: the relationship row, when missing, on the module's session.
     static void insereRelacionamento(qlonglong idEntidade, registry::Papel papel);
+    // A new firm typed as a clerk does: CNPJ (closing the tax registry's
+    // window it opens), name, postal code, address, number, district and
+    // "ISENTO" as state registration.
+    static void typeNewEntity(TF_Entidade2_Detalhe &d, const QString &cep = QStringLiteral("87020025"));
+    // The texts of the messages shown so far, joined by " | ".
+    static QString messageTexts();
+    static bool shown(const QString &text);
     // A value read by the administrator's own session (what another user sees).
     QVariant adminValue(const QString &sql, const QVariantList &values = {});
 

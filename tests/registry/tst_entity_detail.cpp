@@ -24,20 +24,6 @@ using ui::MessageService;
 class EntityDetailSaveTest : public EntityDetailTest {
     Q_OBJECT
 
-    QString messageTexts() const
-    {
-        QStringList out;
-        for (const ui::ShownMessage &m : MessageService::shown())
-            out << m.text;
-        return out.join(QStringLiteral(" | "));
-    }
-    bool shown(const QString &text) const
-    {
-        for (const ui::ShownMessage &m : MessageService::shown())
-            if (m.text == text)
-                return true;
-        return false;
-    }
     // A cooperative member's screen that saves the role as the contract says.
     void cooperadoSaves()
     {
@@ -52,21 +38,6 @@ class EntityDetailSaveTest : public EntityDetailTest {
             insereRelacionamento(id, Papel::Cooperado);
         };
     }
-    void typeNewEntity(TF_Entidade2_Detalhe &d)
-    {
-        // A new firm's CNPJ asks the tax registry in its window; the user closes it.
-        ui::ModalDriver registro([](QWidget *modal) { modal->close(); });
-        typeInto(d.dbeCPF_CNPJ, QStringLiteral("11222333000181"));
-        QVERIFY(registro.ran());
-        typeInto(d.dbeRazaoSocial, QStringLiteral("cooperativa nova"));
-        typeInto(d.dbeCEP, QStringLiteral("87020025"));
-        typeInto(d.dbeEndereco, QStringLiteral("Avenida Brasil"));
-        typeInto(d.DBENUMERO, QStringLiteral("10"));
-        typeInto(d.dbeBairro, QStringLiteral("zona 01"));
-        typeInto(d.dbeRG_IE, QStringLiteral("isento"));
-        // The postal code's exit filled the city in.
-        QCOMPARE(d.qryEntidade->fieldByName(QStringLiteral("CIDADE")).asString(), QStringLiteral("MARINGA"));
-    }
 
 private slots:
     void aNewEntityIsSavedWithItsRoleAndFoundFromAnotherSession()
@@ -79,6 +50,10 @@ private slots:
         QCOMPARE(d.qryEntidade->fieldByName(QStringLiteral("TIPO_ENTIDADE")).asString(), QStringLiteral("J"));
         QVERIFY(d.dbeEntidade->isEnabled());
         typeNewEntity(d);
+        // The postal code's exit filled the city in, after the tax registry's window.
+        QCOMPARE(d.qryEntidade->fieldByName(QStringLiteral("CIDADE")).asString() + QLatin1Char('/')
+                     + d.qryEntidade->fieldByName(QStringLiteral("UF")).asString(),
+                 QStringLiteral("MARINGA/PR"));
         click(d.rbCooperado);
         QVERIFY(d.bbEditTipoEntidade->isEnabled());
         click(d.bbEditTipoEntidade);

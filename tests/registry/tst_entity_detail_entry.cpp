@@ -48,20 +48,6 @@ class EntityDetailEntryTest : public EntityDetailTest {
     std::unique_ptr<CepService> m_cep;
     std::unique_ptr<EdocService> m_gateway;
 
-    QString messageTexts() const
-    {
-        QStringList out;
-        for (const ui::ShownMessage &m : MessageService::shown())
-            out << m.text;
-        return out.join(QStringLiteral(" | "));
-    }
-    bool shown(const QString &text) const
-    {
-        for (const ui::ShownMessage &m : MessageService::shown())
-            if (m.text == text)
-                return true;
-        return false;
-    }
     // What the module's own session sees (its open transaction included).
     QVariant sessionValue(const QString &sql, qlonglong id)
     {
@@ -77,19 +63,6 @@ class EntityDetailEntryTest : public EntityDetailTest {
     static qlonglong entityId(TF_Entidade2_Detalhe &d)
     {
         return d.qryEntidade->fieldByName(QStringLiteral("ID_ENTIDADE")).asInteger();
-    }
-    void typeNewEntity(TF_Entidade2_Detalhe &d, const QString &cep = QStringLiteral("87020025"))
-    {
-        // A new firm's CNPJ opens the tax registry's window; the clerk closes it.
-        ui::ModalDriver registro([](QWidget *modal) { modal->close(); });
-        typeInto(d.dbeCPF_CNPJ, QStringLiteral("11222333000181"));
-        QVERIFY(registro.ran());
-        typeInto(d.dbeRazaoSocial, QStringLiteral("cooperativa nova"));
-        typeInto(d.dbeCEP, cep);
-        typeInto(d.dbeEndereco, QStringLiteral("Avenida Brasil"));
-        typeInto(d.DBENUMERO, QStringLiteral("10"));
-        typeInto(d.dbeBairro, QStringLiteral("zona 01"));
-        typeInto(d.dbeRG_IE, QStringLiteral("isento"));
     }
     // Types into a text cell of a grid as a user does and confirms it (Enter).
     static void typeCell(ui::DataGrid *grid, int row, int column, const QString &text)

@@ -38,15 +38,6 @@ const QString perguntaGravar = QStringLiteral("Deseja gravar os dados?");
 class EntityDetailRolesTest : public EntityDetailTest {
     Q_OBJECT
 
-    static QStringList messageTexts()
-    {
-        QStringList out;
-        for (const ui::ShownMessage &m : MessageService::shown())
-            out << m.text;
-        return out;
-    }
-    static bool shown(const QString &text) { return messageTexts().contains(text); }
-
     // The first column of the first row, as the module's own session sees it.
     static QString sessionText(const QString &sql)
     {
@@ -232,7 +223,7 @@ private slots:
 
         // Nothing left to save: closing asks nothing and commits the removal.
         click(d.B_Sair);
-        QVERIFY2(!d.isVisible(), qPrintable(messageTexts().join(QStringLiteral(" | "))));
+        QVERIFY2(!d.isVisible(), qPrintable(messageTexts()));
         QVERIFY(!shown(perguntaGravar));
         QCOMPARE(adminText(records), after);
         QCOMPARE(adminText(relacionamento(id, p)), QStringLiteral("0"));
@@ -257,7 +248,7 @@ private slots:
                  QStringLiteral("1"));
         QCOMPARE(sessionText(relacionamento(1008, Papel::Representante)), QStringLiteral("1"));
         click(d.B_Sair);
-        QVERIFY2(!d.isVisible(), qPrintable(messageTexts().join(QStringLiteral(" | "))));
+        QVERIFY2(!d.isVisible(), qPrintable(messageTexts()));
         QCOMPARE(adminText(relacionamento(1008, Papel::Representante)), QStringLiteral("1"));
     }
 
@@ -392,7 +383,7 @@ private slots:
 
         bloqueia(d, QStringLiteral("ADMIN"),
                  rightPassword ? TestDatabase::demoPassword(QStringLiteral("ADMIN")) : QStringLiteral("errada"), rightPassword);
-        QCOMPARE(messageTexts(), messages);
+        QCOMPARE(messageTexts(), messages.join(QStringLiteral(" | ")));
         const ui::ShownMessage last = MessageService::last();
         const bool changed = rightPassword && allowed;
         QCOMPARE(last.kind, changed ? ui::MessageKind::Information : ui::MessageKind::Error);
@@ -423,7 +414,7 @@ private slots:
         if (changed)
             MessageService::queueAnswer(ui::Answer::No);
         click(d.B_Sair);
-        QVERIFY2(!d.isVisible(), qPrintable(messageTexts().join(QStringLiteral(" | "))));
+        QVERIFY2(!d.isVisible(), qPrintable(messageTexts()));
         QCOMPARE(shown(perguntaGravar), changed);
         if (!changed) {
             QCOMPARE(adminText(stampSql), before);
@@ -465,7 +456,7 @@ private slots:
             typeInto(d.dbeRazaoSocial, nome.toLower());
         MessageService::queueAnswer(ui::Answer::Yes);
         click(d.B_Sair);
-        QVERIFY2(!d.isVisible(), qPrintable(messageTexts().join(QStringLiteral(" | "))));
+        QVERIFY2(!d.isVisible(), qPrintable(messageTexts()));
         QVERIFY(shown(perguntaGravar));
         QCOMPARE(adminText(stampSql), written);
         QCOMPARE(adminValue(QStringLiteral("select nome from kavra_ven.entidade where id_entidade = ?"), {id}).toString(), nome);
@@ -570,7 +561,7 @@ private slots:
             return;
         }
         QVERIFY(rolesShown.isEmpty());
-        QCOMPARE(messageTexts(), QStringList{message});
+        QCOMPARE(messageTexts(), message);
         QCOMPARE(MessageService::last().kind, ui::MessageKind::Information);
     }
 

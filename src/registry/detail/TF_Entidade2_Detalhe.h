@@ -259,6 +259,8 @@ private:
     // Activation.
     void B_BloquearClick();
     void aplicaEstadoAtivacao();
+    // The entity read is marked inactive (nothing read yet counts as active).
+    bool entidadeInativa() const;
     // What the record's state allows: the code box only for a new entity,
     // the legal form not for an existing one, "&Grava" while editing.
     void aplicaRegrasDeEdicao();

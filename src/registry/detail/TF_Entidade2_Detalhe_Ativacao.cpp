@@ -56,11 +56,16 @@ void TF_Entidade2_Detalhe::B_BloquearClick()
                                    ui::MessageKind::Information, ui::MessageButtons::Ok, this);
 }
 
+bool TF_Entidade2_Detalhe::entidadeInativa() const
+{
+    return qryEntidade->active() && !qryEntidade->isEmpty()
+           && qryEntidade->fieldByName(QStringLiteral("ATIVA")).asInteger() != 1;
+}
+
 // An inactive entity locks every control but "&Sair", "&Histórico" and "&Ativar".
 void TF_Entidade2_Detalhe::aplicaEstadoAtivacao()
 {
-    const bool ativa = qryEntidade->active() && !qryEntidade->isEmpty()
-                       && qryEntidade->fieldByName(QStringLiteral("ATIVA")).asInteger() == 1;
+    const bool ativa = !entidadeInativa();
     B_Bloquear->setText(ativa ? tr("&Inativar") : tr("&Ativar"));
     PnlEntidadeBloqueada->setVisible(!ativa);
     HabilitaControles(this, ativa);

@@ -366,8 +366,7 @@ void TF_Entidade2_Detalhe::retranslateUi()
     B_Sair->setToolTip(tr("Fecha o formulário de detalhe"));
     B_Historico->setText(tr("&Histórico"));
     B_Historico->setToolTip(tr("Histórico de alterações"));
-    const bool ativa = !qryEntidade->active() || qryEntidade->isEmpty()
-                       || qryEntidade->fieldByName(QStringLiteral("ATIVA")).asInteger() == 1;
+    const bool ativa = !entidadeInativa();
     B_Bloquear->setText(ativa ? tr("&Inativar") : tr("&Ativar"));
     B_Bloquear->setToolTip(tr("Ativar/Inativar Entidade"));
     m_bannerLabel->setText(tr("ENTIDADE INATIVADA"));
