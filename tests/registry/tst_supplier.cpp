@@ -15,8 +15,10 @@
 #include "platform/ui/DBRadioGroup.h"
 #include "platform/ui/DBText.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalDriver.h"
+#include "registry/detail/AbreDetalhe.h"
 #include "registry/supplier/TF_Entidade2_Fornecedor.h"
 
 #include <QAbstractItemModel>
@@ -279,10 +281,20 @@ private slots:
         typeInto(f.dbeNomeVendedor, QStringLiteral("paula"));
         choose(f.rgFormaEnvioCotacao, 1);
         QVERIFY(f.B_Grava->isEnabled());
+        showTab(f, f.tsFiscal);
+        QCOMPARE(f.cbNaturezaEstabelecimento->currentText(), QString());
+        chooseItem(f.cbNaturezaEstabelecimento, 3);
+        QCOMPARE(f.cbNaturezaEstabelecimento->currentText(), QStringLiteral("Operador Logístico"));
+        choose(f.rgFormaCalculoDifal, 1);
         QTest::mouseClick(f.B_Grava, Qt::LeftButton);
         QCOMPARE(messageTexts(), QString());
         QCOMPARE(sessionValue(fornecedorAtivo, QStringLiteral("NOME_VENDEDOR")).toString(), QStringLiteral("PAULA"));
         QCOMPARE(sessionValue(fornecedorAtivo, QStringLiteral("FORMA_ENVIO_COTACAO")).toString(), QStringLiteral("M"));
+        QCOMPARE(sessionValue(fornecedorAtivo, QStringLiteral("NATUREZA_ESTABELECIMENTO")).toInt(), 3);
+        QCOMPARE(sessionValue(fornecedorAtivo, QStringLiteral("FORMA_CALCULO_DIFAL")).toString(), QStringLiteral("D"));
+        // The entity's data is copied again.
+        QCOMPARE(sessionValue(fornecedorAtivo, QStringLiteral("RAZAO_SOCIAL")).toString(),
+                 QStringLiteral("SEMENTES PRIMAVERA S.A."));
         QCOMPARE(sessionCount(QStringLiteral("select count(*) from kavra_ven.relacionamento_entidade"
                                              " where id_entidade = 1002 and id_tipo_entidade = 23")),
                  1);
@@ -290,6 +302,34 @@ private slots:
         QCOMPARE(adminValue(QStringLiteral("select nome_vendedor from kavra_mat.fornecedor where id_entidade = 1002"))
                      .toString(),
                  QStringLiteral("PAULA"));
+    }
+
+    // A refusal of the database: its text after "Erro durante a gravação dos
+    // dados.", the record back in edit state, nothing written, and the
+    // detail's transaction usable for the corrected save.
+    void aRefusalOfTheDatabase()
+    {
+        database().execAdmin(QStringLiteral("alter table kavra_mat.fornecedor add constraint fornecedor_teste_ck"
+                                            " check (nome_vendedor <> 'RECUSADO')"));
+        TF_Entidade2_Fornecedor &f = openSupplier(semFornecedor);
+        typeInto(f.dbeNomeVendedor, QStringLiteral("recusado"));
+        QTest::mouseClick(f.B_Grava, Qt::LeftButton);
+        QVERIFY2(lastText().startsWith(QStringLiteral("Erro durante a gravação dos dados.\r")), qPrintable(lastText()));
+        QVERIFY2(lastText().contains(QLatin1String("fornecedor_teste_ck")), qPrintable(lastText()));
+        QCOMPARE(MessageService::last().kind, ui::MessageKind::Error);
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.qryFornecedor->state(), db::DataSetState::Edit);
+        QVERIFY(f.B_Grava->isEnabled());
+        QCOMPARE(sessionCount(QStringLiteral("select count(*) from kavra_ven.relacionamento_entidade"
+                                             " where id_entidade = 1004 and id_tipo_entidade = 23")),
+                 0);
+        typeInto(f.dbeNomeVendedor, QStringLiteral("aceito"));
+        QTest::mouseClick(f.B_Grava, Qt::LeftButton);
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QVERIFY(m_detail->ConfirmaTransacao());
+        QCOMPARE(adminValue(QStringLiteral("select nome_vendedor from kavra_mat.fornecedor where id_entidade = 1004"))
+                     .toString(),
+                 QStringLiteral("ACEITO"));
     }
 
     // Closing with a change asks; No leaves the database as it was.
@@ -657,6 +697,51 @@ private slots:
         QVERIFY(!f.isVisible());
         QCOMPARE(messageTexts(), QString());
         QCOMPARE(sessionValue(fornecedorAtivo, QStringLiteral("NOME_VENDEDOR")).toString(), QStringLiteral("JULIANA"));
+    }
+
+    // The approval screen's road: the supplier of an active entity opened
+    // alone to look only, locked; nothing is left open in the session.
+    void openedAloneToLookOnly()
+    {
+        QStringList aberto;
+        QString vendedor;
+        ui::ModalDriver driver([&](QWidget *modal) {
+            auto *f = qobject_cast<TF_Entidade2_Fornecedor *>(modal);
+            QVERIFY(f);
+            aberto = unlocked(f);
+            vendedor = f->dbeNomeVendedor->text();
+            QTest::mouseClick(f->B_Sair, Qt::LeftButton);
+        });
+        QVERIFY(registry::abrePapelSemDetalhe(nullptr, fornecedorAtivo, Papel::Fornecedor, true));
+        QVERIFY(driver.ran());
+        QCOMPARE(aberto.join(QLatin1Char(' ')), QStringLiteral("B_Sair"));
+        QCOMPARE(vendedor, QStringLiteral("JULIANA"));
+        QVERIFY(!dataBase().inTransaction());
+        QCOMPARE(messageTexts(), QString());
+    }
+
+    // Another language shows other captions; the values stored stay the codes.
+    void captionsFollowTheLanguage()
+    {
+        ui::LanguageDispatcher idioma;
+        TF_Entidade2_Fornecedor &f = openSupplier(fornecedorAtivo);
+        idioma.setActiveLanguage(ui::LanguageDispatcher::English);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Supplier"));
+        QCOMPARE(f.PageControl1->tabText(0), QStringLiteral("Information"));
+        QCOMPARE(f.rgFormaPagamento->button(0)->text(), QStringLiteral("Deposit"));
+        QCOMPARE(f.cbFormaRecepcao->itemText(0), QStringLiteral("No Rule Defined"));
+        QCOMPARE(f.b_bloquear->text(), QStringLiteral("&Block Purchases"));
+        give(f, QStringLiteral("FORMA_LANCAMENTO=B"));
+        give(f, QStringLiteral("FORMA_RECEPCAO_PROD_MAT=3"));
+        QCOMPARE(f.cbFormaRecepcao->currentText(), QStringLiteral("Receive with Own Label manually"));
+        idioma.setActiveLanguage(ui::LanguageDispatcher::Spanish);
+        QCOMPARE(f.PageControl1->tabText(0), QStringLiteral("Informaciones"));
+        QCOMPARE(f.cbFormaRecepcao->currentText(), QStringLiteral("Recibir con Etiqueta Propia manualmente"));
+        QTest::mouseClick(f.B_Grava, Qt::LeftButton);
+        idioma.setActiveLanguage(ui::LanguageDispatcher::Portuguese);
+        QCOMPARE(messageTexts(), QString());
+        QCOMPARE(sessionValue(fornecedorAtivo, QStringLiteral("FORMA_LANCAMENTO")).toString(), QStringLiteral("B"));
+        QCOMPARE(sessionValue(fornecedorAtivo, QStringLiteral("FORMA_RECEPCAO_PROD_MAT")).toString(), QStringLiteral("3"));
     }
 
     // An inactive entity's supplier is shown locked but "&Sair".
