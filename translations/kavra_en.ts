@@ -1554,11 +1554,11 @@ Only one e-mail can be added at a time. Please check!</translation>
     <name>TF_Entidade2_Fornecedor</name>
     <message>
         <source>Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo</source>
-        <translation>Receive by the Supplier's Label using file data</translation>
+        <translation>Receive by the Supplier&apos;s Label using file data</translation>
     </message>
     <message>
         <source>Recepcionar pela Etiqueta do Fornecedor usando dados do codbar</source>
-        <translation>Receive by the Supplier's Label using bar code data</translation>
+        <translation>Receive by the Supplier&apos;s Label using bar code data</translation>
     </message>
     <message>
         <source>Recepcionar com Etiqueta Própria e completar dados</source>
@@ -1614,7 +1614,7 @@ Only one e-mail can be added at a time. Please check!</translation>
     </message>
     <message>
         <source>Grava os dados do fornecedor</source>
-        <translation>Saves the supplier's data</translation>
+        <translation>Saves the supplier&apos;s data</translation>
     </message>
     <message>
         <source>Fecha o formulário do fornecedor</source>
@@ -2032,13 +2032,13 @@ Only one e-mail can be added at a time. Please check!</translation>
         <source>Campo Modelo Arquivo é obrigatório preenchimento!<byte value="xd"/>
 Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo&quot;!</source>
         <translation>The File Model field must be filled in!<byte value="xd"/>
-The Products/Materials Receiving Form &quot;Receive by the Supplier's Label using file data&quot; was selected!</translation>
+The Products/Materials Receiving Form &quot;Receive by the Supplier&apos;s Label using file data&quot; was selected!</translation>
     </message>
     <message>
         <source>Campo Modelo Etiqueta obrigatório preenchimento!<byte value="xd"/>
 Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Etiqueta do Fornecedor usando dados do codbar&quot;!</source>
         <translation>The Label Model field must be filled in!<byte value="xd"/>
-The Products/Materials Receiving Form &quot;Receive by the Supplier's Label using bar code data&quot; was selected!</translation>
+The Products/Materials Receiving Form &quot;Receive by the Supplier&apos;s Label using bar code data&quot; was selected!</translation>
     </message>
     <message>
         <source>Conta Contábil não cadastrada!</source>
