@@ -1551,6 +1551,541 @@ Only one e-mail can be added at a time. Please check!</translation>
     </message>
 </context>
 <context>
+    <name>TF_Entidade2_Fornecedor</name>
+    <message>
+        <source>Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo</source>
+        <translation>Receive by the Supplier&apos;s Label using file data</translation>
+    </message>
+    <message>
+        <source>Recepcionar pela Etiqueta do Fornecedor usando dados do codbar</source>
+        <translation>Receive by the Supplier&apos;s Label using bar code data</translation>
+    </message>
+    <message>
+        <source>Recepcionar com Etiqueta Própria e completar dados</source>
+        <translation>Receive with Own Label and complete data</translation>
+    </message>
+    <message>
+        <source>Recepcionar com Etiqueta Própria manualmente</source>
+        <translation>Receive with Own Label manually</translation>
+    </message>
+    <message>
+        <source>Gerar Etiquetas Automaticamente usando dados do arquivo</source>
+        <translation>Generate Labels Automatically using file data</translation>
+    </message>
+    <message>
+        <source>Sem Regra Definida</source>
+        <translation>No Rule Defined</translation>
+    </message>
+    <message>
+        <source>Erro durante a gravação dos dados.<byte value="xd"/></source>
+        <translation>Error while saving the data.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Bloqueado</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>Desbloqueado</source>
+        <translation>Unblocked</translation>
+    </message>
+    <message>
+        <source>Deseja gravar os dados?</source>
+        <translation>Do you want to save the data?</translation>
+    </message>
+    <message>
+        <source>Des&amp;bloquear Compra</source>
+        <translation>Un&amp;block Purchases</translation>
+    </message>
+    <message>
+        <source>&amp;Bloquear Compra</source>
+        <translation>&amp;Block Purchases</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Motivo: </source>
+        <translation>Reason: </translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Grava os dados do fornecedor</source>
+        <translation>Saves the supplier&apos;s data</translation>
+    </message>
+    <message>
+        <source>Fecha o formulário do fornecedor</source>
+        <translation>Closes the supplier form</translation>
+    </message>
+    <message>
+        <source>Informações</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Recebimento</source>
+        <translation>Receiving</translation>
+    </message>
+    <message>
+        <source>Fiscal</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <source>Índices de desempenho</source>
+        <translation>Performance indices</translation>
+    </message>
+    <message>
+        <source>Fornecimento</source>
+        <translation>Supply</translation>
+    </message>
+    <message>
+        <source>Contabilidade</source>
+        <translation>Accounting</translation>
+    </message>
+    <message>
+        <source>Histórico de bloqueio</source>
+        <translation>Block history</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+    <message>
+        <source>Armazém</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Contas Bancárias</source>
+        <translation>Bank Accounts</translation>
+    </message>
+    <message>
+        <source>Vendedor</source>
+        <translation>Seller</translation>
+    </message>
+    <message>
+        <source>CNPJ da Matriz</source>
+        <translation>Head Office CNPJ</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Digito</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Layout da Ordem de Compra</source>
+        <translation>Purchase Order Layout</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Chave Pix</source>
+        <translation>Pix Key</translation>
+    </message>
+    <message>
+        <source>Orgão Emissor RG</source>
+        <translation>ID Issuing Body</translation>
+    </message>
+    <message>
+        <source>Número Inscrição INSS</source>
+        <translation>INSS Registration Number</translation>
+    </message>
+    <message>
+        <source>CBO</source>
+        <translation>CBO</translation>
+    </message>
+    <message>
+        <source>Formato Envio Cotação</source>
+        <translation>Quotation Sending Format</translation>
+    </message>
+    <message>
+        <source>Impresso</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Forma de Pagamento</source>
+        <translation>Form of Payment</translation>
+    </message>
+    <message>
+        <source>Depósito</source>
+        <translation>Deposit</translation>
+    </message>
+    <message>
+        <source>Boleto Bancário</source>
+        <translation>Bank Slip</translation>
+    </message>
+    <message>
+        <source>PIX</source>
+        <translation>PIX</translation>
+    </message>
+    <message>
+        <source>Tipo Chave Pix</source>
+        <translation>Pix Key Type</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Chave Aleatória</source>
+        <translation>Random Key</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativo</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Tipo de Conta</source>
+        <translation>Account Type</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Checking Account</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Savings Account</translation>
+    </message>
+    <message>
+        <source>Tipo Fornecedor</source>
+        <translation>Supplier Type</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>SEFIP</source>
+        <translation>SEFIP</translation>
+    </message>
+    <message>
+        <source>Sujeito a Prazos Fixos para Vencimentos</source>
+        <translation>Subject to Fixed Due Dates</translation>
+    </message>
+    <message>
+        <source>Os vencimentos dos títulos gerados através de Nota Entrada serão ajustados conforme prazo fixo estabelecido</source>
+        <translation>The due dates of the bills generated by Entry Invoices will be adjusted to the fixed term set</translation>
+    </message>
+    <message>
+        <source>Pesquisa Banco</source>
+        <translation>Search Bank</translation>
+    </message>
+    <message>
+        <source>Pesquisa Layout da Ordem de Compra</source>
+        <translation>Search Purchase Order Layout</translation>
+    </message>
+    <message>
+        <source>Pesquisa Tipo Fornecedor</source>
+        <translation>Search Supplier Type</translation>
+    </message>
+    <message>
+        <source>Órgão Sanitário</source>
+        <translation>Sanitary Body</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Forma Recepção Produtos/Materiais</source>
+        <translation>Products/Materials Receiving Form</translation>
+    </message>
+    <message>
+        <source>Modelo Arquivo</source>
+        <translation>File Model</translation>
+    </message>
+    <message>
+        <source>Modelo Etiqueta</source>
+        <translation>Label Model</translation>
+    </message>
+    <message>
+        <source>Pesquisa Modelo Arquivo</source>
+        <translation>Search File Model</translation>
+    </message>
+    <message>
+        <source>Pesquisa Modelo Etiqueta</source>
+        <translation>Search Label Model</translation>
+    </message>
+    <message>
+        <source>Forma Cálculo Difal</source>
+        <translation>Difal Calculation Form</translation>
+    </message>
+    <message>
+        <source>Base Única (Por Fora)</source>
+        <translation>Single Base (Outside)</translation>
+    </message>
+    <message>
+        <source>Base Dupla (Por Dentro)</source>
+        <translation>Double Base (Inside)</translation>
+    </message>
+    <message>
+        <source>Sujeito a Retenção IVA</source>
+        <translation>Subject to VAT Withholding</translation>
+    </message>
+    <message>
+        <source>Possui liminar sobre &quot;Exclusão do ICMS e FECP da base de cálculo de PIS/COFINS&quot;</source>
+        <translation>Has an injunction on &quot;Exclusion of ICMS and FECP from the PIS/COFINS calculation base&quot;</translation>
+    </message>
+    <message>
+        <source>Contribuinte da &quot;Contribuição Previdenciaria sobre a Receita Bruta&quot;</source>
+        <translation>Contributor of the &quot;Social Security Contribution on Gross Revenue&quot;</translation>
+    </message>
+    <message>
+        <source>Natureza Estabelecimento</source>
+        <translation>Establishment Nature</translation>
+    </message>
+    <message>
+        <source>Preço Justo</source>
+        <translation>Fair Price</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Pontualidade</source>
+        <translation>Punctuality</translation>
+    </message>
+    <message>
+        <source>Atendimento</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Cheque Devolvido</source>
+        <translation>Returned Cheque</translation>
+    </message>
+    <message>
+        <source>Cheque Roubado</source>
+        <translation>Stolen Cheque</translation>
+    </message>
+    <message>
+        <source>Protesto</source>
+        <translation>Protest</translation>
+    </message>
+    <message>
+        <source>Ação Judicial</source>
+        <translation>Lawsuit</translation>
+    </message>
+    <message>
+        <source>Pontualidade Pagamento</source>
+        <translation>Payment Punctuality</translation>
+    </message>
+    <message>
+        <source>Balanço Atual</source>
+        <translation>Current Balance Sheet</translation>
+    </message>
+    <message>
+        <source>Último Balanço</source>
+        <translation>Last Balance Sheet</translation>
+    </message>
+    <message>
+        <source>Penúltimo Balanço</source>
+        <translation>Second-to-last Balance Sheet</translation>
+    </message>
+    <message>
+        <source>Bom</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Ruim</source>
+        <translation>Bad</translation>
+    </message>
+    <message>
+        <source>Ótimo</source>
+        <translation>Excellent</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Entry Text</translation>
+    </message>
+    <message>
+        <source>Pesquisa Conta Contábil</source>
+        <translation>Search Ledger Account</translation>
+    </message>
+    <message>
+        <source>Pesquisa Histórico</source>
+        <translation>Search Entry Text</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Leituras</source>
+        <translation>Reads</translation>
+    </message>
+    <message>
+        <source>Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba &quot;Contas de Entidades&quot;.</source>
+        <translation>Attention: User without permission, Please check the accounting parameters, tab &quot;Entity Accounts&quot;.</translation>
+    </message>
+    <message>
+        <source>Conta não parametrizada, ou não existe no Brevanto</source>
+        <translation>Account not set up, or it does not exist in Brevanto</translation>
+    </message>
+    <message>
+        <source>O Modelo Arquivo escolhido não existe ou ainda não foi cadastrado!</source>
+        <translation>The File Model chosen does not exist or has not been registered yet!</translation>
+    </message>
+    <message>
+        <source>O Modelo Arquivo escolhido não está Ativo! Por favor, verifique o Cadastro de Layout Arquivo Expedição/Recepção!</source>
+        <translation>The File Model chosen is not Active! Please check the Shipping/Receiving File Layout register!</translation>
+    </message>
+    <message>
+        <source>O Modelo Arquivo escolhido não é do Tipo &quot;Recepção&quot;! Por favor, verifique o Cadastro de Layout Arquivo Expedição/Recepção!</source>
+        <translation>The File Model chosen is not of the Type &quot;Receiving&quot;! Please check the Shipping/Receiving File Layout register!</translation>
+    </message>
+    <message>
+        <source>Modelo Etiqueta escolhido não existe ou ainda não foi cadastrado no Layout Etiqueta Terceiros!</source>
+        <translation>The Label Model chosen does not exist or has not been registered in the Third-Party Label Layout yet!</translation>
+    </message>
+    <message>
+        <source>Modelo Etiqueta escolhido não está Ativo!  Por favor, verifique o Cadastro de Layout Etiqueta Terceiros!</source>
+        <translation>The Label Model chosen is not Active!  Please check the Third-Party Label Layout register!</translation>
+    </message>
+    <message>
+        <source>Distribuidor</source>
+        <translation>Distributor</translation>
+    </message>
+    <message>
+        <source>Fabricante</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Operador Logístico</source>
+        <translation>Logistics Operator</translation>
+    </message>
+    <message>
+        <source>Importador</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Padrão tipo chave E-mail está incorreto! Por favor, verifique!</source>
+        <translation>The E-mail type key format is wrong! Please check!</translation>
+    </message>
+    <message>
+        <source>Padrão tipo chave CPF/CNPJ está incorreto! Por favor, verifique!</source>
+        <translation>The CPF/CNPJ type key format is wrong! Please check!</translation>
+    </message>
+    <message>
+        <source>Campo Modelo Arquivo é obrigatório preenchimento!<byte value="xd"/>
+Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo&quot;!</source>
+        <translation>The File Model field must be filled in!<byte value="xd"/>
+The Products/Materials Receiving Form &quot;Receive by the Supplier&apos;s Label using file data&quot; was selected!</translation>
+    </message>
+    <message>
+        <source>Campo Modelo Etiqueta obrigatório preenchimento!<byte value="xd"/>
+Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Etiqueta do Fornecedor usando dados do codbar&quot;!</source>
+        <translation>The Label Model field must be filled in!<byte value="xd"/>
+The Products/Materials Receiving Form &quot;Receive by the Supplier&apos;s Label using bar code data&quot; was selected!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não cadastrada!</source>
+        <translation>Ledger Account not registered!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil informada está desativada!</source>
+        <translation>The Ledger Account given is deactivated!</translation>
+    </message>
+    <message>
+        <source>Tipo Fornecedor Inválido !</source>
+        <translation>Invalid Supplier Type !</translation>
+    </message>
+    <message>
+        <source>Atenção! Órgão Sanitário deve ser informado! Por favor, verifique!!</source>
+        <translation>Attention! The Sanitary Body must be given! Please check!!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar o Banco! Por favor, verifique!!</source>
+        <translation>Attention! The Bank must be given! Please check!!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar a Agência! Por favor, verifique!!</source>
+        <translation>Attention! The Branch must be given! Please check!!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar a Conta! Por favor, verifique!!</source>
+        <translation>Attention! The Account must be given! Please check!!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar o Tipo Chave Pix! Por favor, verifique!!</source>
+        <translation>Attention! The Pix Key Type must be given! Please check!!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar a Chave Pix! Por favor, verifique!!</source>
+        <translation>Attention! The Pix Key must be given! Please check!!</translation>
+    </message>
+    <message>
+        <source>Padrão tipo chave Telefone está incorreto! Por favor, verifique!</source>
+        <translation>The Telephone type key format is wrong! Please check!</translation>
+    </message>
+    <message>
+        <source>O detalhe da entidade não está aberto.</source>
+        <translation>The entity detail is not open.</translation>
+    </message>
+</context>
+<context>
     <name>TF_Erro</name>
     <message>
         <source>Mensagem</source>

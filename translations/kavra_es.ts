@@ -1551,6 +1551,541 @@ Solamente es posible agregar un email por vez. ¡Por favor, verifique!</translat
     </message>
 </context>
 <context>
+    <name>TF_Entidade2_Fornecedor</name>
+    <message>
+        <source>Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo</source>
+        <translation>Recibir por la Etiqueta del Proveedor usando datos del archivo</translation>
+    </message>
+    <message>
+        <source>Recepcionar pela Etiqueta do Fornecedor usando dados do codbar</source>
+        <translation>Recibir por la Etiqueta del Proveedor usando datos del código de barras</translation>
+    </message>
+    <message>
+        <source>Recepcionar com Etiqueta Própria e completar dados</source>
+        <translation>Recibir con Etiqueta Propia y completar datos</translation>
+    </message>
+    <message>
+        <source>Recepcionar com Etiqueta Própria manualmente</source>
+        <translation>Recibir con Etiqueta Propia manualmente</translation>
+    </message>
+    <message>
+        <source>Gerar Etiquetas Automaticamente usando dados do arquivo</source>
+        <translation>Generar Etiquetas Automáticamente usando datos del archivo</translation>
+    </message>
+    <message>
+        <source>Sem Regra Definida</source>
+        <translation>Sin Regla Definida</translation>
+    </message>
+    <message>
+        <source>Erro durante a gravação dos dados.<byte value="xd"/></source>
+        <translation>Error al grabar los datos.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Bloqueado</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Desbloqueado</source>
+        <translation>Desbloqueado</translation>
+    </message>
+    <message>
+        <source>Deseja gravar os dados?</source>
+        <translation>¿Desea grabar los datos?</translation>
+    </message>
+    <message>
+        <source>Des&amp;bloquear Compra</source>
+        <translation>Des&amp;bloquear Compra</translation>
+    </message>
+    <message>
+        <source>&amp;Bloquear Compra</source>
+        <translation>&amp;Bloquear Compra</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Motivo: </source>
+        <translation>Motivo: </translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Grava os dados do fornecedor</source>
+        <translation>Graba los datos del proveedor</translation>
+    </message>
+    <message>
+        <source>Fecha o formulário do fornecedor</source>
+        <translation>Cierra el formulario del proveedor</translation>
+    </message>
+    <message>
+        <source>Informações</source>
+        <translation>Informaciones</translation>
+    </message>
+    <message>
+        <source>Recebimento</source>
+        <translation>Recepción</translation>
+    </message>
+    <message>
+        <source>Fiscal</source>
+        <translation>Fiscal</translation>
+    </message>
+    <message>
+        <source>Índices de desempenho</source>
+        <translation>Índices de desempeño</translation>
+    </message>
+    <message>
+        <source>Fornecimento</source>
+        <translation>Suministro</translation>
+    </message>
+    <message>
+        <source>Contabilidade</source>
+        <translation>Contabilidad</translation>
+    </message>
+    <message>
+        <source>Histórico de bloqueio</source>
+        <translation>Historial de bloqueo</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Armazém</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Contas Bancárias</source>
+        <translation>Cuentas Bancarias</translation>
+    </message>
+    <message>
+        <source>Vendedor</source>
+        <translation>Vendedor</translation>
+    </message>
+    <message>
+        <source>CNPJ da Matriz</source>
+        <translation>CNPJ de la Matriz</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Digito</source>
+        <translation>Dígito</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Layout da Ordem de Compra</source>
+        <translation>Formato de la Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Chave Pix</source>
+        <translation>Clave Pix</translation>
+    </message>
+    <message>
+        <source>Orgão Emissor RG</source>
+        <translation>Órgano Emisor RG</translation>
+    </message>
+    <message>
+        <source>Número Inscrição INSS</source>
+        <translation>Número Inscripción INSS</translation>
+    </message>
+    <message>
+        <source>CBO</source>
+        <translation>CBO</translation>
+    </message>
+    <message>
+        <source>Formato Envio Cotação</source>
+        <translation>Formato Envío Cotización</translation>
+    </message>
+    <message>
+        <source>Impresso</source>
+        <translation>Impreso</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Forma de Pagamento</source>
+        <translation>Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Depósito</source>
+        <translation>Depósito</translation>
+    </message>
+    <message>
+        <source>Boleto Bancário</source>
+        <translation>Boleto Bancario</translation>
+    </message>
+    <message>
+        <source>PIX</source>
+        <translation>PIX</translation>
+    </message>
+    <message>
+        <source>Tipo Chave Pix</source>
+        <translation>Tipo Clave Pix</translation>
+    </message>
+    <message>
+        <source>Telefone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Chave Aleatória</source>
+        <translation>Clave Aleatoria</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Inativo</source>
+        <translation>Inactivo</translation>
+    </message>
+    <message>
+        <source>Tipo de Conta</source>
+        <translation>Tipo de Cuenta</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Cuenta de Ahorro</translation>
+    </message>
+    <message>
+        <source>Tipo Fornecedor</source>
+        <translation>Tipo Proveedor</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Materia Prima</translation>
+    </message>
+    <message>
+        <source>SEFIP</source>
+        <translation>SEFIP</translation>
+    </message>
+    <message>
+        <source>Sujeito a Prazos Fixos para Vencimentos</source>
+        <translation>Sujeto a Plazos Fijos para Vencimientos</translation>
+    </message>
+    <message>
+        <source>Os vencimentos dos títulos gerados através de Nota Entrada serão ajustados conforme prazo fixo estabelecido</source>
+        <translation>Los vencimientos de los títulos generados a través de Nota de Entrada se ajustarán según el plazo fijo establecido</translation>
+    </message>
+    <message>
+        <source>Pesquisa Banco</source>
+        <translation>Búsqueda Banco</translation>
+    </message>
+    <message>
+        <source>Pesquisa Layout da Ordem de Compra</source>
+        <translation>Búsqueda Formato de la Orden de Compra</translation>
+    </message>
+    <message>
+        <source>Pesquisa Tipo Fornecedor</source>
+        <translation>Búsqueda Tipo Proveedor</translation>
+    </message>
+    <message>
+        <source>Órgão Sanitário</source>
+        <translation>Órgano Sanitario</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Forma Recepção Produtos/Materiais</source>
+        <translation>Forma Recepción Productos/Materiales</translation>
+    </message>
+    <message>
+        <source>Modelo Arquivo</source>
+        <translation>Modelo Archivo</translation>
+    </message>
+    <message>
+        <source>Modelo Etiqueta</source>
+        <translation>Modelo Etiqueta</translation>
+    </message>
+    <message>
+        <source>Pesquisa Modelo Arquivo</source>
+        <translation>Búsqueda Modelo Archivo</translation>
+    </message>
+    <message>
+        <source>Pesquisa Modelo Etiqueta</source>
+        <translation>Búsqueda Modelo Etiqueta</translation>
+    </message>
+    <message>
+        <source>Forma Cálculo Difal</source>
+        <translation>Forma Cálculo Difal</translation>
+    </message>
+    <message>
+        <source>Base Única (Por Fora)</source>
+        <translation>Base Única (Por Fuera)</translation>
+    </message>
+    <message>
+        <source>Base Dupla (Por Dentro)</source>
+        <translation>Base Doble (Por Dentro)</translation>
+    </message>
+    <message>
+        <source>Sujeito a Retenção IVA</source>
+        <translation>Sujeto a Retención IVA</translation>
+    </message>
+    <message>
+        <source>Possui liminar sobre &quot;Exclusão do ICMS e FECP da base de cálculo de PIS/COFINS&quot;</source>
+        <translation>Posee medida cautelar sobre &quot;Exclusión del ICMS y FECP de la base de cálculo de PIS/COFINS&quot;</translation>
+    </message>
+    <message>
+        <source>Contribuinte da &quot;Contribuição Previdenciaria sobre a Receita Bruta&quot;</source>
+        <translation>Contribuyente de la &quot;Contribución Previsional sobre los Ingresos Brutos&quot;</translation>
+    </message>
+    <message>
+        <source>Natureza Estabelecimento</source>
+        <translation>Naturaleza Establecimiento</translation>
+    </message>
+    <message>
+        <source>Preço Justo</source>
+        <translation>Precio Justo</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Pontualidade</source>
+        <translation>Puntualidad</translation>
+    </message>
+    <message>
+        <source>Atendimento</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Cheque Devolvido</source>
+        <translation>Cheque Devuelto</translation>
+    </message>
+    <message>
+        <source>Cheque Roubado</source>
+        <translation>Cheque Robado</translation>
+    </message>
+    <message>
+        <source>Protesto</source>
+        <translation>Protesto</translation>
+    </message>
+    <message>
+        <source>Ação Judicial</source>
+        <translation>Acción Judicial</translation>
+    </message>
+    <message>
+        <source>Pontualidade Pagamento</source>
+        <translation>Puntualidad Pago</translation>
+    </message>
+    <message>
+        <source>Balanço Atual</source>
+        <translation>Balance Actual</translation>
+    </message>
+    <message>
+        <source>Último Balanço</source>
+        <translation>Último Balance</translation>
+    </message>
+    <message>
+        <source>Penúltimo Balanço</source>
+        <translation>Penúltimo Balance</translation>
+    </message>
+    <message>
+        <source>Bom</source>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <source>Ruim</source>
+        <translation>Malo</translation>
+    </message>
+    <message>
+        <source>Ótimo</source>
+        <translation>Óptimo</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Pesquisa Conta Contábil</source>
+        <translation>Búsqueda Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Pesquisa Histórico</source>
+        <translation>Búsqueda Histórico</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Leituras</source>
+        <translation>Lecturas</translation>
+    </message>
+    <message>
+        <source>Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba &quot;Contas de Entidades&quot;.</source>
+        <translation>Atención: Usuario sin permiso, Por Favor verifique en los parámetros contables Pestaña &quot;Cuentas de Entidades&quot;.</translation>
+    </message>
+    <message>
+        <source>Conta não parametrizada, ou não existe no Brevanto</source>
+        <translation>Cuenta no parametrizada, o no existe en Brevanto</translation>
+    </message>
+    <message>
+        <source>O Modelo Arquivo escolhido não existe ou ainda não foi cadastrado!</source>
+        <translation>¡El Modelo Archivo elegido no existe o todavía no fue registrado!</translation>
+    </message>
+    <message>
+        <source>O Modelo Arquivo escolhido não está Ativo! Por favor, verifique o Cadastro de Layout Arquivo Expedição/Recepção!</source>
+        <translation>¡El Modelo Archivo elegido no está Activo! ¡Por favor, verifique el Registro de Formato Archivo Expedición/Recepción!</translation>
+    </message>
+    <message>
+        <source>O Modelo Arquivo escolhido não é do Tipo &quot;Recepção&quot;! Por favor, verifique o Cadastro de Layout Arquivo Expedição/Recepção!</source>
+        <translation>¡El Modelo Archivo elegido no es del Tipo &quot;Recepción&quot;! ¡Por favor, verifique el Registro de Formato Archivo Expedición/Recepción!</translation>
+    </message>
+    <message>
+        <source>Modelo Etiqueta escolhido não existe ou ainda não foi cadastrado no Layout Etiqueta Terceiros!</source>
+        <translation>¡El Modelo Etiqueta elegido no existe o todavía no fue registrado en el Formato Etiqueta Terceros!</translation>
+    </message>
+    <message>
+        <source>Modelo Etiqueta escolhido não está Ativo!  Por favor, verifique o Cadastro de Layout Etiqueta Terceiros!</source>
+        <translation>¡El Modelo Etiqueta elegido no está Activo!  ¡Por favor, verifique el Registro de Formato Etiqueta Terceros!</translation>
+    </message>
+    <message>
+        <source>Distribuidor</source>
+        <translation>Distribuidor</translation>
+    </message>
+    <message>
+        <source>Fabricante</source>
+        <translation>Fabricante</translation>
+    </message>
+    <message>
+        <source>Operador Logístico</source>
+        <translation>Operador Logístico</translation>
+    </message>
+    <message>
+        <source>Importador</source>
+        <translation>Importador</translation>
+    </message>
+    <message>
+        <source>Padrão tipo chave E-mail está incorreto! Por favor, verifique!</source>
+        <translation>¡El formato de la clave tipo E-mail es incorrecto! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Padrão tipo chave CPF/CNPJ está incorreto! Por favor, verifique!</source>
+        <translation>¡El formato de la clave tipo CPF/CNPJ es incorrecto! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Campo Modelo Arquivo é obrigatório preenchimento!<byte value="xd"/>
+Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo&quot;!</source>
+        <translation>¡El campo Modelo Archivo es de llenado obligatorio!<byte value="xd"/>
+¡Fue seleccionada la Forma Recepción Productos/Materiales &quot;Recibir por la Etiqueta del Proveedor usando datos del archivo&quot;!</translation>
+    </message>
+    <message>
+        <source>Campo Modelo Etiqueta obrigatório preenchimento!<byte value="xd"/>
+Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Etiqueta do Fornecedor usando dados do codbar&quot;!</source>
+        <translation>¡El campo Modelo Etiqueta es de llenado obligatorio!<byte value="xd"/>
+¡Fue seleccionada la Forma Recepción Productos/Materiales &quot;Recibir por la Etiqueta del Proveedor usando datos del código de barras&quot;!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não cadastrada!</source>
+        <translation>¡Cuenta Contable no registrada!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil informada está desativada!</source>
+        <translation>¡La Cuenta Contable informada está desactivada!</translation>
+    </message>
+    <message>
+        <source>Tipo Fornecedor Inválido !</source>
+        <translation>¡Tipo Proveedor Inválido !</translation>
+    </message>
+    <message>
+        <source>Atenção! Órgão Sanitário deve ser informado! Por favor, verifique!!</source>
+        <translation>¡Atención! ¡El Órgano Sanitario debe ser informado! ¡¡Por favor, verifique!!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar o Banco! Por favor, verifique!!</source>
+        <translation>¡Atención! ¡Es obligatorio informar el Banco! ¡¡Por favor, verifique!!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar a Agência! Por favor, verifique!!</source>
+        <translation>¡Atención! ¡Es obligatorio informar la Agencia! ¡¡Por favor, verifique!!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar a Conta! Por favor, verifique!!</source>
+        <translation>¡Atención! ¡Es obligatorio informar la Cuenta! ¡¡Por favor, verifique!!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar o Tipo Chave Pix! Por favor, verifique!!</source>
+        <translation>¡Atención! ¡Es obligatorio informar el Tipo Clave Pix! ¡¡Por favor, verifique!!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar a Chave Pix! Por favor, verifique!!</source>
+        <translation>¡Atención! ¡Es obligatorio informar la Clave Pix! ¡¡Por favor, verifique!!</translation>
+    </message>
+    <message>
+        <source>Padrão tipo chave Telefone está incorreto! Por favor, verifique!</source>
+        <translation>¡El formato de la clave tipo Teléfono es incorrecto! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>O detalhe da entidade não está aberto.</source>
+        <translation>El detalle de la entidad no está abierto.</translation>
+    </message>
+</context>
+<context>
     <name>TF_Erro</name>
     <message>
         <source>Mensagem</source>

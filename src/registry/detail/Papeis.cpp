@@ -1,5 +1,7 @@
 #include "registry/detail/Papeis.h"
 
+#include "registry/supplier/TF_Entidade2_Fornecedor.h"
+
 namespace registry {
 
 const std::array<PapelInfo, papelCount> &papeis()
@@ -27,7 +29,12 @@ namespace {
 
 std::array<RoleFormFactory, papelCount> &factories()
 {
-    static std::array<RoleFormFactory, papelCount> registered;
+    // The roles whose screens are built start with them; tests may replace any.
+    static std::array<RoleFormFactory, papelCount> registered = [] {
+        std::array<RoleFormFactory, papelCount> padrao;
+        padrao[size_t(indice(Papel::Fornecedor))] = fornecedorRoleForm();
+        return padrao;
+    }();
     return registered;
 }
 

@@ -1,0 +1,252 @@
+#pragma once
+
+#include "framework/TF_DetailGrid2.h"
+#include "registry/detail/Papeis.h"
+
+#include <QHash>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+class QToolButton;
+
+namespace db {
+class DataSource;
+class Field;
+class Query;
+class UpdateSql;
+} // namespace db
+namespace ui {
+class DBCheckBox;
+class DBEdit;
+class DBLookupComboBox;
+class DBMemo;
+class DBNumericEdit;
+class DBRadioGroup;
+class DBText;
+class DataGrid;
+class DatasetModel;
+} // namespace ui
+
+// "Fornecedor": the supplier role of the entity that F_Entidade2_Detalhe is
+// prepared for. The record is written inside the detail's transaction and
+// committed by the detail after this screen closes. Opened to look only
+// (somenteLeitura), everything stays locked but "&Sair" and nothing is written.
+class TF_Entidade2_Fornecedor : public TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Entidade2_Fornecedor(QWidget *owner = nullptr, bool somenteLeitura = false);
+    ~TF_Entidade2_Fornecedor() override;
+
+    // Saves the record being edited or inserted (the copy of the entity, the
+    // relationship row); false when nothing was saved. Errors go on to the caller.
+    bool GravaFornecedor();
+    // The supplier record exists in the database before a row hangs on it:
+    // an empty record is inserted, one being edited is saved; false when that failed.
+    bool FornecedorGravado();
+    // The Pix key's shape as its type asks; false after the message.
+    bool VerificaChavePix();
+    void VerificaContasDisponiveis(int empresa);
+    void LimpaModelosRecepcao();
+    void HabilitaOrgaoSanitario();
+    bool somenteLeitura() const { return m_somenteLeitura; }
+
+    // Set by the list sub-forms: a row is being changed.
+    bool modifica = false;
+    QString MASK_CNPJ;
+
+    // Datasets.
+    db::Query *qryFornecedor = nullptr;
+    db::UpdateSql *usqlFornecedor = nullptr;
+    db::DataSource *dsFornecedor = nullptr;
+    db::Query *qryBloqueio = nullptr;
+    db::DataSource *dsBloqueio = nullptr;
+    db::Query *Q_Orgao_Sanitario = nullptr;
+    db::Query *Qry_FormaRecepcao = nullptr;
+    db::Query *Q_NaturezaEstabelecimento = nullptr;
+
+    // Tool strip.
+    QToolButton *b_bloquear = nullptr;
+
+    // Tabs.
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *tsInformacoes = nullptr;
+    QWidget *tsRecebimento = nullptr;
+    QWidget *tsFiscal = nullptr;
+    QWidget *tsIndices = nullptr;
+    QWidget *tsFornecimento = nullptr;
+    QWidget *tsContabilidade = nullptr;
+    QWidget *tsBloqueio = nullptr;
+    QWidget *tsOcorrencia = nullptr;
+    QWidget *tsArmazem = nullptr;
+    QWidget *tsContasBancarias = nullptr;
+
+    // "Informações".
+    ui::DBEdit *dbeNomeVendedor = nullptr;
+    ui::DBEdit *dbeCGCMatriz = nullptr;
+    ui::DBEdit *dbeCodigoBanco = nullptr;
+    QToolButton *sbPesquisaBanco = nullptr;
+    ui::DBText *dbtBanco = nullptr;
+    ui::DBEdit *dbeAgencia = nullptr;
+    ui::DBEdit *dbeDigitoAgencia = nullptr;
+    ui::DBEdit *dbeContaCorrente = nullptr;
+    ui::DBEdit *dbeDigitoConta = nullptr;
+    ui::DBEdit *dbeLayout = nullptr;
+    QToolButton *b_layout = nullptr;
+    ui::DBText *dbtLayout = nullptr;
+    ui::DBEdit *dbeTipo = nullptr;
+    QToolButton *b_Tipo = nullptr;
+    ui::DBText *dbtTipo = nullptr;
+    ui::DBRadioGroup *rgFormaEnvioCotacao = nullptr;
+    ui::DBRadioGroup *rgFormaPagamento = nullptr;
+    ui::DBRadioGroup *rgTipoChave = nullptr;
+    ui::DBRadioGroup *rgSituacao = nullptr;
+    ui::DBRadioGroup *rgTipoConta = nullptr;
+    ui::DBRadioGroup *rgTipoFornecedor = nullptr;
+    ui::DBMemo *memoChavePix = nullptr;
+    QFrame *pnlRG = nullptr;
+    ui::DBEdit *dbeOrgaoEmissorRG = nullptr;
+    ui::DBEdit *dbeInscricaoINSS = nullptr;
+    QGroupBox *gbSEFIP = nullptr;
+    ui::DBEdit *dbeCBO = nullptr;
+    ui::DBCheckBox *chkPrazoFixo = nullptr;
+
+    // "Recebimento".
+    ui::DBLookupComboBox *cbOrgaoSanitario = nullptr;
+    ui::DBEdit *dbeSIF = nullptr;
+    QComboBox *cbFormaRecepcao = nullptr;
+    ui::DBEdit *DBE_RecModeloArquivoFornecedor = nullptr;
+    QToolButton *Btn_RecModeloArquivo = nullptr;
+    ui::DBText *dbtModeloArquivo = nullptr;
+    ui::DBEdit *DBE_RecModeloEtiquetaFornecedor = nullptr;
+    QToolButton *Btn_RecModeloEtiqueta = nullptr;
+    ui::DBText *dbtModeloEtiqueta = nullptr;
+
+    // "Fiscal".
+    ui::DBRadioGroup *rgFormaCalculoDifal = nullptr;
+    ui::DBCheckBox *chkRetencaoIVA = nullptr;
+    ui::DBCheckBox *chkLiminar = nullptr;
+    ui::DBCheckBox *chkPrevidencia = nullptr;
+    ui::DBLookupComboBox *cbNaturezaEstabelecimento = nullptr;
+
+    // "Índices de desempenho".
+    ui::DBNumericEdit *dbePrecoJusto = nullptr;
+    ui::DBNumericEdit *dbeQualidade = nullptr;
+    ui::DBNumericEdit *dbePontualidade = nullptr;
+    ui::DBNumericEdit *dbeAtendimento = nullptr;
+    ui::DBNumericEdit *dbeTotal = nullptr;
+    ui::DBCheckBox *chkChequeDevolvido = nullptr;
+    ui::DBCheckBox *chkChequeRoubado = nullptr;
+    ui::DBCheckBox *chkProtesto = nullptr;
+    ui::DBCheckBox *chkAcaoJudicial = nullptr;
+    ui::DBCheckBox *chkPontualidadePagtos = nullptr;
+    ui::DBRadioGroup *rgBalancoAtual = nullptr;
+    ui::DBRadioGroup *rgBalancoUltimo = nullptr;
+    ui::DBRadioGroup *rgBalancoPenultimo = nullptr;
+
+    // "Contabilidade": the supplier's own account and history.
+    ui::DBEdit *dbeContaContabil = nullptr;
+    QToolButton *sbPesquisaContaContabil = nullptr;
+    ui::DBText *dbtDescricaoConta = nullptr;
+    ui::DBEdit *dbeHistorico = nullptr;
+    QToolButton *PesquisaHistorico = nullptr;
+    ui::DBText *dbtDescricaoHistorico = nullptr;
+
+    // "Histórico de bloqueio".
+    ui::DataGrid *grdBloqueio = nullptr;
+
+    // Lists (next task): the contents of "Fornecimento", "Ocorrência",
+    // "Armazém", "Contas Bancárias" and the lists of "Contabilidade" go into
+    // these pages (their own files: _Fornecimento.cpp, _Contabilidade.cpp,
+    // _Listas.cpp), built by criaListas() and opened by abreListas().
+    QWidget *pnlListasContabilidade = nullptr;
+
+protected:
+    void FormShow() override;
+    void B_GravaClick() override;
+    void B_SairClick() override;
+    bool canClose() override;
+    void retranslateUi() override;
+
+private:
+    // Construction (TF_Entidade2_Fornecedor_Layout.cpp).
+    void criaDatasets();
+    void criaControles();
+    QWidget *criaAbaInformacoes();
+    QWidget *criaAbaRecebimento();
+    QWidget *criaAbaFiscal();
+    QWidget *criaAbaIndices();
+    QWidget *criaAbaContabilidade();
+    QWidget *criaAbaBloqueio();
+    QWidget *criaAbaVazia(const char *name);
+    QLabel *rotulo(const char *name, QWidget *buddy);
+    void FormCreate();
+
+    // The record.
+    db::Field &campo(const char *name) const;
+    bool editando() const;
+    // Puts a value into the record, into edit state first when needed.
+    void defineCampo(const char *name, const QVariant &value);
+    void novoRegistro();
+    void atualizaEstado();
+    // The entity is marked inactive: the screen is locked.
+    bool entidadeInativa() const;
+    bool bloqueada() const { return m_somenteLeitura || m_inativa; }
+    void travaTela();
+
+    // Validation before post (TF_Entidade2_Fornecedor_Validacao.cpp).
+    void ValidaAntesDeGravar();
+    [[noreturn]] void recusa(const QString &mensagem, QWidget *aba, QWidget *foco);
+
+    // Look-ups (TF_Entidade2_Fornecedor_Pesquisas.cpp).
+    void ligaPesquisas();
+    QVariant pesquisa(const QString &sql, int resultado, const QString &titulo = QString());
+    void sbPesquisaBancoClick();
+    void PesquisaHistoricoClick();
+    void b_layoutClick();
+    void b_TipoClick();
+    void sbPesquisaContaContabilClick();
+    void Btn_RecModeloArquivoClick();
+    void Btn_RecModeloEtiquetaClick();
+    void CodigoBancoExit();
+    void HistoricoExit();
+    void LayoutExit();
+    void TipoExit();
+    void ContaExit();
+    void ModeloArquivoExit();
+    void ModeloEtiquetaExit();
+    void habilitaAgencia();
+
+    // Reception, sanitary organ and the Pix key (TF_Entidade2_Fornecedor_Recepcao.cpp).
+    void ligaRecepcao();
+    void abreListasDeEscolha();
+    void mostraFormaRecepcao();
+    void FormaRecepcaoChange(int index);
+    void TipoChaveClick();
+    void ChavePixExit();
+    bool teclaChavePix(QKeyEvent *event);
+    friend class ChavePixFilter;
+
+    // Blocking purchases (TF_Entidade2_Fornecedor_Bloqueio.cpp).
+    void b_bloquearClick();
+    void abreBloqueios();
+    void atualizaBotaoBloqueio();
+
+    ui::DatasetModel *m_bloqueioModel = nullptr;
+    QHash<QString, QLabel *> m_rotulos;
+    QHash<QString, QGroupBox *> m_grupos;
+    bool m_somenteLeitura = false;
+    bool m_inativa = false;
+    bool m_bloqueado = false;
+    bool m_fechando = false;
+};
+
+// The supplier screen open now; its sub-forms reach it only through here.
+extern TF_Entidade2_Fornecedor *F_Entidade2_Fornecedor;
+
+namespace registry {
+// The detail's supplier role screen.
+RoleFormFactory fornecedorRoleForm();
+} // namespace registry
