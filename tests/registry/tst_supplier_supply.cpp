@@ -18,6 +18,7 @@
 #include "registry/supplier/TF_Entidade2_Fornecedor_Grupo_Adiciona.h"
 #include "registry/supplier/TF_Entidade2_Fornecedor_Material.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -192,11 +193,11 @@ private slots:
     void aGroupSearchWithoutFamily()
     {
         TF_Entidade2_Fornecedor &f = openSupplier(semListas);
-        QWidget *foco = nullptr;
+        QString foco;
         QVERIFY(onSubForm<TF_Entidade2_Fornecedor_Grupo>(f.btnAdicionaFamiliaGrupo, [&](TF_Entidade2_Fornecedor_Grupo &g) {
             QVERIFY(g.dbeFamilia->text().isEmpty());
             QTest::mouseClick(g.sbPesquisaGrupo, Qt::LeftButton);
-            foco = g.focusWidget();
+            foco = g.focusWidget() ? g.focusWidget()->objectName() : QString();
             QCOMPARE(lastText(), QStringLiteral("O código da família não é válido."));
             QCOMPARE(MessageService::last().kind, ui::MessageKind::Information);
             QCOMPARE(MessageService::last().caption, QStringLiteral("Mensagem"));
@@ -205,7 +206,7 @@ private slots:
             QVERIFY(!g.isVisible());
             QCOMPARE(lastText(), QStringLiteral("Deseja gravar os dados?"));
         }));
-        QCOMPARE(foco ? foco->objectName() : QString(), QStringLiteral("dbeFamilia"));
+        QCOMPARE(foco, QStringLiteral("dbeFamilia"));
         QCOMPARE(pairs(1002), QString());
     }
 
@@ -395,7 +396,7 @@ private slots:
 
     // The material form: answering No to "all materials" opens it for one
     // new material; leaving "Material" copies the code into the supplier's
-    // empty code only; a material the supplier has already is refused with
+    // code while that is empty, and leaves a filled one alone; a material the supplier has already is refused with
     // its own message and the form stays open. Opened for a change, the
     // material cannot be changed and the supplier's code has the focus.
     void theMaterialForm()
@@ -404,32 +405,30 @@ private slots:
         TF_Entidade2_Fornecedor &f = openSupplier(comListas);
         clickRow(f.grdFamiliaGrupo, 0);
         QString nome, copiado, mantido, recusa;
-        QWidget *foco = nullptr;
+        QString foco;
         MessageService::queueAnswer(ui::Answer::No);
         QVERIFY(onSubForm<TF_Entidade2_Fornecedor_Material>(f.btnAdicionaMaterial, [&](TF_Entidade2_Fornecedor_Material &m) {
             QCOMPARE(m.windowTitle(), QStringLiteral("Material"));
-            foco = m.focusWidget();
+            foco = m.focusWidget() ? m.focusWidget()->objectName() : QString();
             QVERIFY(m.dbeMaterial->isEnabled() && !m.dbeMaterial->isReadOnly() && m.sbPesquisaMaterial->isEnabled());
             typeInto(m.dbeMaterial, QStringLiteral("1001"));
+            copiado = m.dbeCtrlInterno->text();
             typeInto(m.dbeDescricao, QStringLiteral("UREIA BIG BAG"));
             QTest::mouseClick(m.B_Grava, Qt::LeftButton);
             QVERIFY(m.isVisible());
             recusa = lastText();
-            typeInto(m.dbeCtrlInterno, QString());
             typeInto(m.dbeMaterial, QStringLiteral("1003"));
             nome = m.lbDescricao->text();
-            copiado = m.dbeCtrlInterno->text();
-            typeInto(m.dbeCtrlInterno, QStringLiteral("BS-UG"));
-            typeInto(m.dbeMaterial, QStringLiteral("1003"));
             mantido = m.dbeCtrlInterno->text();
+            typeInto(m.dbeCtrlInterno, QStringLiteral("BS-UG"));
             QTest::mouseClick(m.B_Grava, Qt::LeftButton);
             QVERIFY(!m.isVisible());
         }));
-        QCOMPARE(foco ? foco->objectName() : QString(), QStringLiteral("dbeMaterial"));
+        QCOMPARE(foco, QStringLiteral("dbeMaterial"));
         QCOMPARE(recusa, QStringLiteral("Este material já está cadastrado."));
         QCOMPARE(nome, QStringLiteral("UREIA GRANULADA"));
-        QCOMPARE(copiado, QStringLiteral("1003"));
-        QCOMPARE(mantido, QStringLiteral("BS-UG"));
+        QCOMPARE(copiado, QStringLiteral("1001"));
+        QCOMPARE(mantido, QStringLiteral("1001"));
         QVERIFY(!f.modifica);
         QCOMPARE(sessionText(QStringLiteral("select concat(codigo_material_fornecedor, '/', descricao) from"
                                             " kavra_mat.material_fornecedor where codigo_fornecedor = 1001"
@@ -442,14 +441,14 @@ private slots:
         bool travado = false;
         QVERIFY(onSubForm<TF_Entidade2_Fornecedor_Material>(f.btnModificaMaterial, [&](TF_Entidade2_Fornecedor_Material &m) {
             travado = !m.dbeMaterial->isEnabled() && m.dbeMaterial->isReadOnly() && !m.sbPesquisaMaterial->isEnabled();
-            foco = m.focusWidget();
+            foco = m.focusWidget() ? m.focusWidget()->objectName() : QString();
             nome = m.lbDescricao->text();
             typeInto(m.dbeCtrlInterno, QStringLiteral("BS-UR50"));
             QTest::mouseClick(m.B_Grava, Qt::LeftButton);
         }));
         QVERIFY(f.modifica);
         QVERIFY(travado);
-        QCOMPARE(foco ? foco->objectName() : QString(), QStringLiteral("dbeCtrlInterno"));
+        QCOMPARE(foco, QStringLiteral("dbeCtrlInterno"));
         QCOMPARE(nome, QStringLiteral("UREIA AGRÍCOLA 45% N"));
         QCOMPARE(sessionText(QStringLiteral("select codigo_material_fornecedor from kavra_mat.material_fornecedor"
                                             " where codigo_fornecedor = 1001 and codigo_material = 1001")),
