@@ -9,6 +9,7 @@
 #include "platform/db/TempQuery.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/NumericEdit.h"
@@ -470,6 +471,72 @@ private slots:
         QTest::keyClicks(f.edtPesquisaFamiliaGrupo, QStringLiteral("fos"));
         QCOMPARE(f.qryGrupoFornecedor->fieldByName(QStringLiteral("DESCRICAO_GRUPO")).asString(), QStringLiteral("FOSFATADOS"));
         QCOMPARE(f.qryFornecimento->fieldByName(QStringLiteral("CODIGO_MATERIAL")).asInteger(), 1002);
+    }
+
+    // The grids' keys: Ctrl+Delete asks to delete the pair, Enter opens the
+    // material for a change, Insert opens a new pair.
+    void theListKeys()
+    {
+        TF_Entidade2_Fornecedor &f = openSupplier(comListas);
+        clickRow(f.grdFamiliaGrupo, 2);
+        MessageService::queueAnswer(ui::Answer::No);
+        QTest::keyClick(f.grdFamiliaGrupo, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(lastText(), QStringLiteral("Deseja excluir esta linha?"));
+        QCOMPARE(pairs(1001), QStringLiteral("1.1,1.2,2.1"));
+
+        clickRow(f.grdFamiliaGrupo, 0);
+        clickRow(f.grdMaterial, 0);
+        QString material;
+        ui::ModalDriver driver([&](QWidget *modal) {
+            if (auto *m = qobject_cast<TF_Entidade2_Fornecedor_Material *>(modal))
+                material = m->dbeMaterial->text();
+            static_cast<QDialog *>(modal)->done(QDialog::Rejected);
+        });
+        QTest::keyClick(f.grdMaterial, Qt::Key_Return);
+        QVERIFY(driver.ran());
+        QCOMPARE(material, QStringLiteral("1001"));
+
+        bool novo = false;
+        ui::ModalDriver outro([&](QWidget *modal) {
+            if (auto *g = qobject_cast<TF_Entidade2_Fornecedor_Grupo *>(modal))
+                novo = g->qryGrupoFornecedor->state() == db::DataSetState::Insert;
+            static_cast<QDialog *>(modal)->done(QDialog::Rejected);
+        });
+        QTest::keyClick(f.grdFamiliaGrupo, Qt::Key_Insert);
+        QVERIFY(outro.ran());
+        QVERIFY(novo);
+    }
+
+    // The texts follow the language; the sub-forms take the language shown.
+    void captionsFollowTheLanguage()
+    {
+        ui::LanguageDispatcher idioma;
+        TF_Entidade2_Fornecedor &f = openSupplier(comListas);
+        idioma.setActiveLanguage(ui::LanguageDispatcher::English);
+        QCOMPARE(f.btnAdicionaTodos->text(), QStringLiteral("Add &All"));
+        QCOMPARE(f.grdMaterial->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Material Description"));
+        QCOMPARE(f.cbPesquisaFamiliaGrupo->itemText(3), QStringLiteral("Group Description"));
+        QString titulo;
+        QVERIFY(onSubForm<TF_Entidade2_Fornecedor_Grupo_Adiciona>(
+            f.btnAdicionaTodos, [&](TF_Entidade2_Fornecedor_Grupo_Adiciona &a) {
+                titulo = a.windowTitle() + QLatin1Char('|') + a.lbFamilia->text();
+                QTest::mouseClick(a.SpeedButton1, Qt::LeftButton);
+            }));
+        QCOMPARE(titulo, QStringLiteral("Family / Group|<All>"));
+        idioma.setActiveLanguage(ui::LanguageDispatcher::Spanish);
+        QCOMPARE(f.btnExcluiFamiliaGrupo->text(), QStringLiteral("&Elimina"));
+        idioma.setActiveLanguage(ui::LanguageDispatcher::Portuguese);
+        QCOMPARE(f.btnAdicionaTodos->text(), QStringLiteral("Adicionar &Todos"));
+    }
+
+    // An inactive entity's supplier: nothing of the lists can be changed.
+    void anInactiveEntityLocksTheLists()
+    {
+        TF_Entidade2_Fornecedor &f = openSupplier(1003);
+        QCOMPARE(f.grdFamiliaGrupo->model()->rowCount(), 1);
+        for (QToolButton *b : {f.btnAdicionaFamiliaGrupo, f.btnModificaFamiliaGrupo, f.btnExcluiFamiliaGrupo,
+                               f.btnAdicionaTodos, f.btnAdicionaMaterial, f.btnModificaMaterial, f.btnExcluiMaterial})
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
     }
 
     // Pictures of the tab and its sub-forms, written when KAVRA_SUPPLIER_PICTURES names a folder.
