@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -457,7 +458,8 @@ private slots:
         QCOMPARE(f.qryFornecimento->fieldByName(QStringLiteral("CODIGO_MATERIAL")).asInteger(), 1001);
     }
 
-    // The search box finds the first row by the start of the chosen column.
+    // The search box finds the first row by the start of the chosen column;
+    // the titles sort.
     void searchingTheLists()
     {
         TF_Entidade2_Fornecedor &f = openSupplier(comListas);
@@ -471,6 +473,20 @@ private slots:
         QTest::keyClicks(f.edtPesquisaFamiliaGrupo, QStringLiteral("fos"));
         QCOMPARE(f.qryGrupoFornecedor->fieldByName(QStringLiteral("DESCRICAO_GRUPO")).asString(), QStringLiteral("FOSFATADOS"));
         QCOMPARE(f.qryFornecimento->fieldByName(QStringLiteral("CODIGO_MATERIAL")).asInteger(), 1002);
+
+        // A click on a title sorts by that column, a second click the other way.
+        QHeaderView *titulos = f.grdFamiliaGrupo->horizontalHeader();
+        const QPoint nomeGrupo(titulos->sectionViewportPosition(3) + 10, titulos->height() / 2);
+        const auto grupos = [&f] {
+            QStringList out;
+            for (int row = 0; row < f.grdFamiliaGrupo->model()->rowCount(); ++row)
+                out << f.grdFamiliaGrupo->model()->index(row, 3).data().toString();
+            return out.join(QLatin1Char(','));
+        };
+        QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {}, nomeGrupo);
+        QCOMPARE(grupos(), QStringLiteral("FOSFATADOS,HERBICIDAS,NITROGENADOS"));
+        QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {}, nomeGrupo);
+        QCOMPARE(grupos(), QStringLiteral("NITROGENADOS,HERBICIDAS,FOSFATADOS"));
     }
 
     // The grids' keys: Ctrl+Delete asks to delete the pair, Enter opens the
