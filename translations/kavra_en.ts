@@ -32,6 +32,13 @@
     </message>
 </context>
 <context>
+    <name>FornecedorSubForm</name>
+    <message>
+        <source>Deseja gravar os dados?</source>
+        <translation>Do you want to save the data?</translation>
+    </message>
+</context>
+<context>
     <name>MessageService</name>
     <message>
         <source>Atenção</source>
@@ -2083,6 +2090,231 @@ The Products/Materials Receiving Form &quot;Receive by the Supplier&apos;s Label
     <message>
         <source>O detalhe da entidade não está aberto.</source>
         <translation>The entity detail is not open.</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Descrição Material</source>
+        <translation>Material Description</translation>
+    </message>
+    <message>
+        <source>Descrição Material Fornecedor</source>
+        <translation>Supplier Material Description</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Código Família</source>
+        <translation>Family Code</translation>
+    </message>
+    <message>
+        <source>Descrição Família</source>
+        <translation>Family Description</translation>
+    </message>
+    <message>
+        <source>Código Grupo</source>
+        <translation>Group Code</translation>
+    </message>
+    <message>
+        <source>Descrição Grupo</source>
+        <translation>Group Description</translation>
+    </message>
+    <message>
+        <source>Código Material</source>
+        <translation>Material Code</translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Famílias e Grupos</source>
+        <translation>Families and Groups</translation>
+    </message>
+    <message>
+        <source>Materiais</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Adicionar &amp;Todos</source>
+        <translation>Add &amp;All</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Adiciona Todos</source>
+        <translation>Add All</translation>
+    </message>
+    <message>
+        <source>É necessario excluir os materiais! </source>
+        <translation>The materials must be deleted first! </translation>
+    </message>
+    <message>
+        <source>Deseja excluir esta linha?</source>
+        <translation>Do you want to delete this line?</translation>
+    </message>
+    <message>
+        <source>Não existe materiais cadastrados pertencentes a família </source>
+        <translation>There are no registered materials belonging to family </translation>
+    </message>
+    <message>
+        <source> e grupo </source>
+        <translation> and group </translation>
+    </message>
+    <message>
+        <source>Todos os materiais desta família/grupo já foram adicionados</source>
+        <translation>All materials of this family/group have already been added</translation>
+    </message>
+    <message>
+        <source>Deseja incluir todos os materiais pertencentes a família </source>
+        <translation>Do you want to add all materials belonging to family </translation>
+    </message>
+    <message>
+        <source> ?</source>
+        <translation> ?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o(s) registro(s)?</source>
+        <translation>Do you want to delete the record(s)?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar o(s) materiais(es) !</source>
+        <translation>ATTENTION: The material(s) must be selected !</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Fornecedor_Grupo</name>
+    <message>
+        <source>Esta família e este grupo de materiais já estão cadastrados.</source>
+        <translation>This family and this material group are already registered.</translation>
+    </message>
+    <message>
+        <source>O código da família não é válido.</source>
+        <translation>The family code is not valid.</translation>
+    </message>
+    <message>
+        <source>Família/Grupo</source>
+        <translation>Family/Group</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Fornecedor_Grupo_Adiciona</name>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Todos&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>O código da família não é válido.</source>
+        <translation>The family code is not valid.</translation>
+    </message>
+    <message>
+        <source>Deseja incluir todos os registros da familia </source>
+        <translation>Do you want to add all records of family </translation>
+    </message>
+    <message>
+        <source> ?</source>
+        <translation> ?</translation>
+    </message>
+    <message>
+        <source>Deseja incluir todas as familias e grupos ?</source>
+        <translation>Do you want to add all families and groups ?</translation>
+    </message>
+    <message>
+        <source>Família / Grupo</source>
+        <translation>Family / Group</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Fornecedor_Material</name>
+    <message>
+        <source>Este material já está cadastrado.</source>
+        <translation>This material is already registered.</translation>
+    </message>
+    <message>
+        <source>Erro durante a gravação dos dados.</source>
+        <translation>Error while saving the data.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Código Material no Fornecedor</source>
+        <translation>Supplier Material Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Subcategoria</source>
+        <translation>Subcategory</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Subgrupo</source>
+        <translation>Subgroup</translation>
     </message>
 </context>
 <context>

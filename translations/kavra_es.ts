@@ -32,6 +32,13 @@
     </message>
 </context>
 <context>
+    <name>FornecedorSubForm</name>
+    <message>
+        <source>Deseja gravar os dados?</source>
+        <translation>¿Desea grabar los datos?</translation>
+    </message>
+</context>
+<context>
     <name>MessageService</name>
     <message>
         <source>Atenção</source>
@@ -2083,6 +2090,231 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
     <message>
         <source>O detalhe da entidade não está aberto.</source>
         <translation>El detalle de la entidad no está abierto.</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Descrição Material</source>
+        <translation>Descripción Material</translation>
+    </message>
+    <message>
+        <source>Descrição Material Fornecedor</source>
+        <translation>Descripción Material Proveedor</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Und.</translation>
+    </message>
+    <message>
+        <source>Código Família</source>
+        <translation>Código Familia</translation>
+    </message>
+    <message>
+        <source>Descrição Família</source>
+        <translation>Descripción Familia</translation>
+    </message>
+    <message>
+        <source>Código Grupo</source>
+        <translation>Código Grupo</translation>
+    </message>
+    <message>
+        <source>Descrição Grupo</source>
+        <translation>Descripción Grupo</translation>
+    </message>
+    <message>
+        <source>Código Material</source>
+        <translation>Código Material</translation>
+    </message>
+    <message>
+        <source>Pesquisa</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>Famílias e Grupos</source>
+        <translation>Familias y Grupos</translation>
+    </message>
+    <message>
+        <source>Materiais</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Adicionar &amp;Todos</source>
+        <translation>Agregar &amp;Todos</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Adiciona Todos</source>
+        <translation>Agrega Todos</translation>
+    </message>
+    <message>
+        <source>É necessario excluir os materiais! </source>
+        <translation>¡Es necesario eliminar los materiales! </translation>
+    </message>
+    <message>
+        <source>Deseja excluir esta linha?</source>
+        <translation>¿Desea eliminar esta línea?</translation>
+    </message>
+    <message>
+        <source>Não existe materiais cadastrados pertencentes a família </source>
+        <translation>No existen materiales registrados pertenecientes a la familia </translation>
+    </message>
+    <message>
+        <source> e grupo </source>
+        <translation> y grupo </translation>
+    </message>
+    <message>
+        <source>Todos os materiais desta família/grupo já foram adicionados</source>
+        <translation>Todos los materiales de esta familia/grupo ya fueron agregados</translation>
+    </message>
+    <message>
+        <source>Deseja incluir todos os materiais pertencentes a família </source>
+        <translation>¿Desea incluir todos los materiales pertenecientes a la familia </translation>
+    </message>
+    <message>
+        <source> ?</source>
+        <translation> ?</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o(s) registro(s)?</source>
+        <translation>¿Desea eliminar el(los) registro(s)?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar o(s) materiais(es) !</source>
+        <translation>ATENCIÓN: ¡Es necesario seleccionar el(los) material(es) !</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Fornecedor_Grupo</name>
+    <message>
+        <source>Esta família e este grupo de materiais já estão cadastrados.</source>
+        <translation>Esta familia y este grupo de materiales ya están registrados.</translation>
+    </message>
+    <message>
+        <source>O código da família não é válido.</source>
+        <translation>El código de la familia no es válido.</translation>
+    </message>
+    <message>
+        <source>Família/Grupo</source>
+        <translation>Familia/Grupo</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Fornecedor_Grupo_Adiciona</name>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;Todas&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Todos&gt;</source>
+        <translation>&lt;Todos&gt;</translation>
+    </message>
+    <message>
+        <source>O código da família não é válido.</source>
+        <translation>El código de la familia no es válido.</translation>
+    </message>
+    <message>
+        <source>Deseja incluir todos os registros da familia </source>
+        <translation>¿Desea incluir todos los registros de la familia </translation>
+    </message>
+    <message>
+        <source> ?</source>
+        <translation> ?</translation>
+    </message>
+    <message>
+        <source>Deseja incluir todas as familias e grupos ?</source>
+        <translation>¿Desea incluir todas las familias y grupos ?</translation>
+    </message>
+    <message>
+        <source>Família / Grupo</source>
+        <translation>Familia / Grupo</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Fornecedor_Material</name>
+    <message>
+        <source>Este material já está cadastrado.</source>
+        <translation>Este material ya está registrado.</translation>
+    </message>
+    <message>
+        <source>Erro durante a gravação dos dados.</source>
+        <translation>Error al grabar los datos.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Código Material no Fornecedor</source>
+        <translation>Código Material en el Proveedor</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad Medida</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Subcategoria</source>
+        <translation>Subcategoría</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Subgrupo</source>
+        <translation>Subgrupo</translation>
     </message>
 </context>
 <context>

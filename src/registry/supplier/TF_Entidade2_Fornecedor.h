@@ -9,6 +9,7 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QTabWidget;
 class QToolButton;
 
@@ -162,6 +163,43 @@ public:
     // these pages (their own files: _Fornecimento.cpp, _Contabilidade.cpp,
     // _Listas.cpp), built by criaListas() and opened by abreListas().
     QWidget *pnlListasContabilidade = nullptr;
+
+    // Supply lists: the families and groups the supplier delivers and, for
+    // the family/group chosen, its materials (TF_Entidade2_Fornecedor_Fornecimento.cpp).
+    db::Query *qryGrupoFornecedor = nullptr;
+    db::DataSource *dsGrupoFornecedor = nullptr;
+    db::Query *qryFornecimento = nullptr;
+    db::DataSource *dsFornecimento = nullptr;
+    db::Query *Q_ExisteMaterial = nullptr;
+    ui::DataGrid *grdFamiliaGrupo = nullptr;
+    ui::DataGrid *grdMaterial = nullptr;
+    QComboBox *cbPesquisaFamiliaGrupo = nullptr;
+    QLineEdit *edtPesquisaFamiliaGrupo = nullptr;
+    QComboBox *cbPesquisaMaterial = nullptr;
+    QLineEdit *edtPesquisaMaterial = nullptr;
+    QToolButton *btnAdicionaFamiliaGrupo = nullptr;
+    QToolButton *btnModificaFamiliaGrupo = nullptr;
+    QToolButton *btnExcluiFamiliaGrupo = nullptr;
+    QToolButton *btnAdicionaTodos = nullptr;
+    QToolButton *btnAdicionaMaterial = nullptr;
+    QToolButton *btnModificaMaterial = nullptr;
+    QToolButton *btnExcluiMaterial = nullptr;
+    // Reopen a list and go to the row with these keys, else to the last row.
+    void AtualizaGridFamiliaGrupo(int CFornec, int CFamilia, int CGrupo);
+    void AtualizaGridMaterial(int CFornec, double CMaterial);
+    void AtualizaBotoesFornecimento();
+    void criaFornecimento();
+    void abreFornecimento();
+    void mostraFornecimento();
+    void retraduzFornecimento();
+    void AdicionaFamiliaGrupoClick();
+    void ModificaFamiliaGrupoClick();
+    void ExcluiFamiliaGrupoClick();
+    void AdicionaTodosClick();
+    void AdicionaMaterialClick();
+    void ModificaMaterialClick();
+    void ExcluiMaterialClick();
+    // Supply lists end.
 
 protected:
     void FormShow() override;

@@ -458,6 +458,7 @@ void TF_Entidade2_Fornecedor::retranslateUi()
                               tr("Histórico de bloqueio"), tr("Ocorrência"), tr("Armazém"), tr("Contas Bancárias")};
     for (int i = 0; i < abas.size(); ++i)
         PageControl1->setTabText(i, abas[i]);
+    retraduzFornecimento(); // Supply lists
 
     const auto set = [this](const char *name, const QString &text) { m_rotulos.value(QLatin1String(name))->setText(text); };
     set("lblNomeVendedor", tr("Vendedor"));
