@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>AbreAnexo</name>
+    <message>
+        <source>O nome do arquivo anexo não é válido: &quot;%1&quot;.</source>
+        <translation>The attached file name is not valid: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %1.</source>
+        <translation>The file %1 could not be opened.</translation>
+    </message>
+</context>
+<context>
     <name>Comum</name>
     <message>
         <source>Categoria não cadastrada!</source>
@@ -1554,11 +1569,11 @@ Only one e-mail can be added at a time. Please check!</translation>
     <name>TF_Entidade2_Fornecedor</name>
     <message>
         <source>Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo</source>
-        <translation>Receive by the Supplier's Label using file data</translation>
+        <translation>Receive by the Supplier&apos;s Label using file data</translation>
     </message>
     <message>
         <source>Recepcionar pela Etiqueta do Fornecedor usando dados do codbar</source>
-        <translation>Receive by the Supplier's Label using bar code data</translation>
+        <translation>Receive by the Supplier&apos;s Label using bar code data</translation>
     </message>
     <message>
         <source>Recepcionar com Etiqueta Própria e completar dados</source>
@@ -1614,7 +1629,7 @@ Only one e-mail can be added at a time. Please check!</translation>
     </message>
     <message>
         <source>Grava os dados do fornecedor</source>
-        <translation>Saves the supplier's data</translation>
+        <translation>Saves the supplier&apos;s data</translation>
     </message>
     <message>
         <source>Fecha o formulário do fornecedor</source>
@@ -2032,13 +2047,13 @@ Only one e-mail can be added at a time. Please check!</translation>
         <source>Campo Modelo Arquivo é obrigatório preenchimento!<byte value="xd"/>
 Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo&quot;!</source>
         <translation>The File Model field must be filled in!<byte value="xd"/>
-The Products/Materials Receiving Form &quot;Receive by the Supplier's Label using file data&quot; was selected!</translation>
+The Products/Materials Receiving Form &quot;Receive by the Supplier&apos;s Label using file data&quot; was selected!</translation>
     </message>
     <message>
         <source>Campo Modelo Etiqueta obrigatório preenchimento!<byte value="xd"/>
 Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Etiqueta do Fornecedor usando dados do codbar&quot;!</source>
         <translation>The Label Model field must be filled in!<byte value="xd"/>
-The Products/Materials Receiving Form &quot;Receive by the Supplier's Label using bar code data&quot; was selected!</translation>
+The Products/Materials Receiving Form &quot;Receive by the Supplier&apos;s Label using bar code data&quot; was selected!</translation>
     </message>
     <message>
         <source>Conta Contábil não cadastrada!</source>
@@ -2083,6 +2098,331 @@ The Products/Materials Receiving Form &quot;Receive by the Supplier's Label usin
     <message>
         <source>O detalhe da entidade não está aberto.</source>
         <translation>The entity detail is not open.</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Created by</translation>
+    </message>
+    <message>
+        <source>Baixado</source>
+        <translation>Read by</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Capacidade</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>DV</source>
+        <translation>CD</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Corrente</source>
+        <translation>Checking</translation>
+    </message>
+    <message>
+        <source>Poupança</source>
+        <translation>Savings</translation>
+    </message>
+    <message>
+        <source>Atenção! Favorecido já cadastrado para essa Entidade.</source>
+        <translation>Attention! Payee already registered for this Entity.</translation>
+    </message>
+    <message>
+        <source>Atenção! É Necessário informar o Favorecido!</source>
+        <translation>Attention! The Payee must be given!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_FornecedorArmazemDetalhe</name>
+    <message>
+        <source>A tela do fornecedor não está aberta.</source>
+        <translation>The supplier screen is not open.</translation>
+    </message>
+    <message>
+        <source>Armazém Detalhe</source>
+        <translation>Warehouse Detail</translation>
+    </message>
+    <message>
+        <source>Código Fornecedor</source>
+        <translation>Supplier Code</translation>
+    </message>
+    <message>
+        <source>Nome Armazém</source>
+        <translation>Warehouse Name</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>Postal code</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Fone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Capacidade de Armazenamento</source>
+        <translation>Storage Capacity</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Pesquisa CEP</source>
+        <translation>Postal code search</translation>
+    </message>
+    <message>
+        <source>Cadastrar Cep</source>
+        <translation>Register Postal code</translation>
+    </message>
+    <message>
+        <source>Pesquisa Unidade Medida</source>
+        <translation>Search Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Cadastro de Unidade de Medida</source>
+        <translation>Units of Measure Registry</translation>
+    </message>
+    <message>
+        <source>Logradouro</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Fornecedor_ContasBancarias</name>
+    <message>
+        <source>A tela do fornecedor não está aberta.</source>
+        <translation>The supplier screen is not open.</translation>
+    </message>
+    <message>
+        <source>Contas Bancárias</source>
+        <translation>Bank Accounts</translation>
+    </message>
+    <message>
+        <source>Terceiro(Favorecido)</source>
+        <translation>Third Party(Payee)</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Razão</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Tipo Favorecido</source>
+        <translation>Payee Type</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Legal Person</translation>
+    </message>
+    <message>
+        <source>Pessoa Física</source>
+        <translation>Natural Person</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Checking Account</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Savings Account</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Pesquisa Favorecido</source>
+        <translation>Search Payee</translation>
+    </message>
+    <message>
+        <source>Pesquisa Banco</source>
+        <translation>Search Bank</translation>
+    </message>
+    <message>
+        <source>%1: o formulário não recebeu a tabela do registro.</source>
+        <translation>%1: the form was given no table for the record.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Favorecido inválido, ou não ativo no Sistema!</source>
+        <translation>Invalid Payee, or not active in the System!</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Fornecedor_Ocorrencia</name>
+    <message>
+        <source>A tela do fornecedor não está aberta.</source>
+        <translation>The supplier screen is not open.</translation>
+    </message>
+    <message>
+        <source>Fornecedor Ocorrência</source>
+        <translation>Supplier Occurrence</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Created by</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Baixado</source>
+        <translation>Read by</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
+    <name>AbreAnexo</name>
+    <message>
+        <source>O nome do arquivo anexo não é válido: &quot;%1&quot;.</source>
+        <translation>El nombre del archivo adjunto no es válido: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No se pudo grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %1.</source>
+        <translation>No se pudo abrir el archivo %1.</translation>
+    </message>
+</context>
+<context>
     <name>Comum</name>
     <message>
         <source>Categoria não cadastrada!</source>
@@ -2083,6 +2098,331 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
     <message>
         <source>O detalhe da entidade não está aberto.</source>
         <translation>El detalle de la entidad no está abierto.</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Creación</translation>
+    </message>
+    <message>
+        <source>Baixado</source>
+        <translation>Leído por</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Capacidade</source>
+        <translation>Capacidad</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>DV</source>
+        <translation>DV</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Corrente</source>
+        <translation>Corriente</translation>
+    </message>
+    <message>
+        <source>Poupança</source>
+        <translation>Ahorro</translation>
+    </message>
+    <message>
+        <source>Atenção! Favorecido já cadastrado para essa Entidade.</source>
+        <translation>¡Atención! Beneficiario ya registrado para esta Entidad.</translation>
+    </message>
+    <message>
+        <source>Atenção! É Necessário informar o Favorecido!</source>
+        <translation>¡Atención! ¡Es necesario informar el Beneficiario!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_FornecedorArmazemDetalhe</name>
+    <message>
+        <source>A tela do fornecedor não está aberta.</source>
+        <translation>La pantalla del proveedor no está abierta.</translation>
+    </message>
+    <message>
+        <source>Armazém Detalhe</source>
+        <translation>Detalle de Almacén</translation>
+    </message>
+    <message>
+        <source>Código Fornecedor</source>
+        <translation>Código Proveedor</translation>
+    </message>
+    <message>
+        <source>Nome Armazém</source>
+        <translation>Nombre Almacén</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Fone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Capacidade de Armazenamento</source>
+        <translation>Capacidad de Almacenamiento</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Pesquisa CEP</source>
+        <translation>Búsqueda de código postal</translation>
+    </message>
+    <message>
+        <source>Cadastrar Cep</source>
+        <translation>Registrar Código postal</translation>
+    </message>
+    <message>
+        <source>Pesquisa Unidade Medida</source>
+        <translation>Búsqueda Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Cadastro de Unidade de Medida</source>
+        <translation>Registro de Unidades de Medida</translation>
+    </message>
+    <message>
+        <source>Logradouro</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Fornecedor_ContasBancarias</name>
+    <message>
+        <source>A tela do fornecedor não está aberta.</source>
+        <translation>La pantalla del proveedor no está abierta.</translation>
+    </message>
+    <message>
+        <source>Contas Bancárias</source>
+        <translation>Cuentas Bancarias</translation>
+    </message>
+    <message>
+        <source>Terceiro(Favorecido)</source>
+        <translation>Tercero(Beneficiario)</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Razão</source>
+        <translation>Razón</translation>
+    </message>
+    <message>
+        <source>Tipo Favorecido</source>
+        <translation>Tipo Beneficiario</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Persona Jurídica</translation>
+    </message>
+    <message>
+        <source>Pessoa Física</source>
+        <translation>Persona Física</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Dígito</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Cuenta de Ahorro</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Pesquisa Favorecido</source>
+        <translation>Búsqueda Beneficiario</translation>
+    </message>
+    <message>
+        <source>Pesquisa Banco</source>
+        <translation>Búsqueda Banco</translation>
+    </message>
+    <message>
+        <source>%1: o formulário não recebeu a tabela do registro.</source>
+        <translation>%1: el formulario no recibió la tabla del registro.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Favorecido inválido, ou não ativo no Sistema!</source>
+        <translation>¡Beneficiario inválido, o no activo en el Sistema!</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Fornecedor_Ocorrencia</name>
+    <message>
+        <source>A tela do fornecedor não está aberta.</source>
+        <translation>La pantalla del proveedor no está abierta.</translation>
+    </message>
+    <message>
+        <source>Fornecedor Ocorrência</source>
+        <translation>Ocurrencia de Proveedor</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Creación</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Baixado</source>
+        <translation>Leído por</translation>
     </message>
 </context>
 <context>

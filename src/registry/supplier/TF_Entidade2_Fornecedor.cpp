@@ -113,6 +113,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget *owner, bool somenteLei
     F_Entidade2_Fornecedor = this;
     criaDatasets();
     criaControles();
+    criaOcorrenciasArmazensContas(); // occurrences, warehouses, bank accounts
     TF_Entidade2_Fornecedor::retranslateUi();
     FormCreate();
     qApp->installEventFilter(new NovoFornecedorFilter(this));
@@ -193,6 +194,7 @@ void TF_Entidade2_Fornecedor::FormCreate()
     campo("CBO").setEditMask(QStringLiteral("9999-99;0;_"));
     // Lists (next task): the families and groups, materials, accounts by
     // category and by company, occurrences, warehouses and bank accounts open here.
+    abreOcorrenciasArmazensContas();
     if (qryFornecedor->isEmpty()) {
         chkRetencaoIVA->setChecked(false);
         chkLiminar->setChecked(false);
