@@ -147,6 +147,14 @@ class SupplierListsTest : public EntityDetailTest {
         return adminValue(QStringLiteral("select count(*) from ") + from, values).toInt();
     }
 
+    // The current company (1) is of the "AGRI" branch, so that the warehouses show.
+    void farming()
+    {
+        database().execAdmin(QStringLiteral("update kavra_fis.empresa set ramo_atividade = 'AGRI' where codigo_empresa = 1"));
+        db::TempQuery empresa(QStringLiteral("select pkg_kavra.set_empresa(1)"));
+        empresa.open();
+    }
+
     // A bank account typed into the sub-form: bank, agency and account.
     static void typeAccount(Conta *c, const QString &banco, const QString &agencia, const QString &conta)
     {
@@ -189,7 +197,7 @@ private slots:
             QVERIFY(save(o));
         }));
         QVERIFY(numero.toLongLong() >= 1000);
-        QCOMPARE(committed(QStringLiteral("codigo_fornecedor, usuario, data_criacao::date = current_date, historico"),
+        QCOMPARE(committed(QStringLiteral("codigo_fornecedor, usuario, (data_criacao::date = current_date)::text, historico"),
                            QStringLiteral("kavra_mat.ocorrencia_fornecedor where id_ocorrencia_fornecedor = ?"),
                            {numero.toLongLong()}),
                  QStringLiteral("1001|CADASTRO|true|Entrega parcial do pedido."));
@@ -269,7 +277,7 @@ private slots:
             m_form.reset();
             m_detail.reset();
         }
-        database().execAdmin(QStringLiteral("update kavra_fis.empresa set ramo_atividade = 'AGRI' where codigo_empresa = 1"));
+        farming();
         TF_Entidade2_Fornecedor &f = openSupplier(boaSafra);
         QVERIFY(f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.tsArmazem)));
         showTab(f, f.tsArmazem);
@@ -292,7 +300,7 @@ private slots:
     {
         QFETCH(QString, cep);
         QFETCH(QString, shown);
-        database().execAdmin(QStringLiteral("update kavra_fis.empresa set ramo_atividade = 'AGRI' where codigo_empresa = 1"));
+        farming();
         TF_Entidade2_Fornecedor &f = openSupplier(boaSafra);
         showTab(f, f.tsArmazem);
         QVERIFY(openWith<Armazem>(f.btnModificaArmazem, [&](Armazem *a) {
@@ -322,7 +330,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        database().execAdmin(QStringLiteral("update kavra_fis.empresa set ramo_atividade = 'AGRI' where codigo_empresa = 1"));
+        farming();
         TF_Entidade2_Fornecedor &f = openSupplier(boaSafra);
         showTab(f, f.tsArmazem);
         QString id;
@@ -346,7 +354,7 @@ private slots:
     // button the units' registry; both only for looking up.
     void warehouseRegistriesOpen()
     {
-        database().execAdmin(QStringLiteral("update kavra_fis.empresa set ramo_atividade = 'AGRI' where codigo_empresa = 1"));
+        farming();
         TF_Entidade2_Fornecedor &f = openSupplier(boaSafra);
         showTab(f, f.tsArmazem);
         QStringList opened;
@@ -606,7 +614,7 @@ private slots:
             QTest::qWait(30);
             QVERIFY(w->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
         };
-        database().execAdmin(QStringLiteral("update kavra_fis.empresa set ramo_atividade = 'AGRI' where codigo_empresa = 1"));
+        farming();
         TF_Entidade2_Fornecedor &f = openSupplier(boaSafra);
         showTab(f, f.tsOcorrencia);
         picture(&f, QStringLiteral("lists-occurrences"));

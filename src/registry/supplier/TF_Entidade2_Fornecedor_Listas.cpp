@@ -251,7 +251,7 @@ void TF_Entidade2_Fornecedor::criaOcorrenciasArmazensContas()
         ui::GridColumn{QStringLiteral("CIDADE"), QString(), 120},
         ui::GridColumn{QStringLiteral("ESTADO"), QString(), 40},
         ui::GridColumn{QStringLiteral("CEP"), QString(), 80},
-        ui::GridColumn{QStringLiteral("UNIDADE_MEDIDA"), QString(), 90},
+        ui::GridColumn{QStringLiteral("UNIDADE_MEDIDA"), QString(), 115},
         ui::GridColumn{QStringLiteral("CAPACIDADE_ARMAZENAMENTO"), QString(), 100, direita,
                        QStringLiteral(",0.000")},
         ui::GridColumn{QStringLiteral("OBSERVACAO"), QString(), 250},
