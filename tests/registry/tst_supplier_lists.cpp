@@ -6,6 +6,7 @@
 
 #include "TestRegistry.h"
 #include "common/Comum.h"
+#include "framework/TF_PesquisaGlobal5.h"
 #include "lookups/cep/TF_CEP.h"
 #include "platform/core/Error.h"
 #include "platform/db/Database.h"
@@ -29,6 +30,7 @@
 #include "tables/TF_Unidade_Medida.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
@@ -481,6 +483,32 @@ private slots:
                 shown << field(f.Q_ContaCorrenteEntidade, name);
             QCOMPARE(shown.join(QLatin1Char('|')), row);
         }));
+    }
+
+    // F3 in "Favorecido" lists the active suppliers, searched by the start of
+    // the name; the one found fills the account as if typed.
+    void favouredPickedFromTheList()
+    {
+        TF_Entidade2_Fornecedor &f = openSupplier(primavera);
+        showTab(f, f.tsContasBancarias);
+        QStringList offered;
+        QVERIFY(openWith<Conta>(f.btnAdicionaConta, [&](Conta *c) {
+            click(c->chkTerceiro);
+            ui::ModalDriver driver([&](QWidget *modal) {
+                auto *search = qobject_cast<TF_PesquisaGlobal5 *>(modal);
+                QVERIFY(search);
+                offered << search->ComboBox1->currentText() << search->ComboBox2->currentText();
+                search->Word_Search->setFocus();
+                QTest::keyClicks(search->Word_Search, QStringLiteral("agropecuaria"));
+                QTest::keyClick(search->Word_Search, Qt::Key_Return);
+            });
+            c->edtFavorecido->setFocus();
+            QTest::keyClick(c->edtFavorecido, Qt::Key_F3);
+            QVERIFY(driver.ran());
+            QCOMPARE(field(f.Q_ContaCorrenteEntidade, "CODIGO_FORNECEDOR"), QStringLiteral("1001"));
+            QCOMPARE(c->dbtNomeBanco->text(), QStringLiteral("BANCO DO BRASIL S.A."));
+        }));
+        QCOMPARE(offered, (QStringList{"Razão Social", "Iniciado"}));
     }
 
     // Unticking "Terceiro(Favorecido)" while editing clears the favoured
