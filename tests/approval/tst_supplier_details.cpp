@@ -6,11 +6,15 @@
 #include "module/Module.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/ui/DBEdit.h"
 #include "platform/ui/MessageService.h"
 #include "registry/detail/Papeis.h"
 #include "registry/detail/TF_Entidade2_Detalhe.h"
+#include "registry/supplier/TF_Entidade2_Fornecedor.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QLineEdit>
 
 class SupplierDetailsTest : public ApprovalScreenBase {
     Q_OBJECT
@@ -22,14 +26,10 @@ class SupplierDetailsTest : public ApprovalScreenBase {
     };
     QList<Opening> m_openings;
 
-private slots:
-    void init()
+    // The supplier's screen as the role contract sees it: what it was asked
+    // for and what the detail prepared for it.
+    void recordOpenings()
     {
-        ApprovalScreenBase::init();
-        module::wireLayers();
-        m_openings.clear();
-        // The supplier's screen as the role contract sees it: what it was
-        // asked for and what the detail prepared for it.
         registry::setRoleForm(registry::Papel::Fornecedor, [this](QWidget *owner, bool somenteLeitura) {
             Opening o;
             o.somenteLeitura = somenteLeitura;
@@ -41,9 +41,17 @@ private slots:
             return form;
         });
     }
+
+private slots:
+    void init()
+    {
+        ApprovalScreenBase::init();
+        module::wireLayers();
+        m_openings.clear();
+    }
     void cleanup()
     {
-        registry::setRoleForm(registry::Papel::Fornecedor, {});
+        registry::restoreRoleForms();
         ApprovalScreenBase::cleanup();
     }
 
@@ -56,6 +64,7 @@ private slots:
     void theSupplierOfTheOrderIsShownReadOnlyAndNothingIsLeftOpen()
     {
         QFETCH(int, ativa);
+        recordOpenings();
         database().execAdmin(QStringLiteral("update kavra_ven.entidade set ativa = %1 where id_entidade = 901").arg(ativa));
         QVERIFY(openScreen(1));
         clickOrder(1); // supplier 901
@@ -80,6 +89,39 @@ private slots:
         decide(m_screen->B_AP_ORDEM, password());
         QCOMPARE(steps(1, QStringLiteral("APROVADOR")), 1);
         QVERIFY(!dataBase().inTransaction());
+    }
+
+    // The real supplier screen: everything locked but "&Sair", for an active
+    // entity too; what is typed reaches nothing.
+    void theSupplierScreenIsLockedForTheApprover()
+    {
+        QVERIFY(openScreen(1));
+        clickOrder(1); // supplier 901, an active entity
+        QStringList usable;
+        QString vendedor;
+        ui::ModalDriver driver([&](QWidget *modal) {
+            auto *form = qobject_cast<TF_Entidade2_Fornecedor *>(modal);
+            QVERIFY(form);
+            vendedor = form->dbeNomeVendedor->text();
+            QTest::keyClicks(form->dbeNomeVendedor, QStringLiteral("outro"));
+            for (QWidget *w : form->findChildren<QWidget *>()) {
+                auto *edit = qobject_cast<QLineEdit *>(w);
+                auto *button = qobject_cast<QAbstractButton *>(w);
+                if ((edit && edit->isEnabled() && !edit->isReadOnly() && edit->isVisibleTo(form))
+                    || (button && button->isEnabled() && button->isVisibleTo(form)))
+                    usable << w->objectName();
+            }
+            QTest::mouseClick(form->B_Sair, Qt::LeftButton);
+        });
+        QTest::mouseClick(m_screen->b_fornecedor, Qt::LeftButton);
+        QVERIFY(driver.ran());
+        QCOMPARE(vendedor, QStringLiteral("RENATO ALVES"));
+        QCOMPARE(usable, QStringList{QStringLiteral("B_Sair")});
+        QVERIFY2(ui::MessageService::shown().isEmpty(), qPrintable(ui::MessageService::last().text));
+        QVERIFY(!dataBase().inTransaction());
+        QCOMPARE(database().valueAdmin(QStringLiteral("select nome_vendedor from kavra_mat.fornecedor where codigo_fornecedor = 901"))
+                     .toString(),
+                 QStringLiteral("RENATO ALVES"));
     }
 
     void aSupplierWithoutARegistryRecordHasNoDetails()

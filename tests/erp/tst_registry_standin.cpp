@@ -3,6 +3,7 @@
 // and role, refusals the screens recognise by constraint name or SQLSTATE,
 // the change log's keys, the pre-registration routine, the document
 // functions, the demo rows and the indexes of the browser's searches.
+#include "DatasetSql.h"
 #include "ScreenTest.h"
 #include "TestDatabase.h"
 #include "platform/db/Database.h"
@@ -17,31 +18,8 @@ using namespace db;
 
 namespace {
 
-// "SQLSTATE constraint" of the statement's refusal, "" when it ran.
-QString refusal(const QString &sql)
-{
-    try {
-        TempQuery(sql).execSql();
-    } catch (const DatabaseError &e) {
-        return e.sqlState() + QLatin1Char(' ') + e.constraintName();
-    }
-    return QString();
-}
-
-// The rows of a statement as "a|b" lines joined by ",", nulls as "null".
-QString rowsOf(const QString &sql)
-{
-    TempQuery q(sql);
-    q.open();
-    QStringList rows;
-    for (; !q.eof(); q.next()) {
-        QStringList values;
-        for (int c = 0; c < q.fieldCount(); ++c)
-            values << (q.field(c).isNull() ? QStringLiteral("null") : q.field(c).asString());
-        rows << values.join(QLatin1Char('|'));
-    }
-    return rows.join(QLatin1Char(','));
-}
+using datasetsql::refusal;
+using datasetsql::rowsOf;
 
 // An entity without anything referring to it; its code differs from its id.
 const QString newEntity = QStringLiteral(

@@ -3,6 +3,7 @@
 // recognise by name, the block history's defaults, the routines that link
 // families and groups and make a supplier's analytic account, and the demo
 // cases the screens tell apart.
+#include "DatasetSql.h"
 #include "ScreenTest.h"
 #include "TestDatabase.h"
 #include "platform/db/DatabaseError.h"
@@ -12,39 +13,8 @@
 
 using namespace db;
 
-namespace {
-
-// The statement's refusal as "SQLSTATE constraint", or the "ORA-20nnn" code
-// of a routine's own refusal; "" when it ran.
-QString refusal(const QString &sql)
-{
-    try {
-        TempQuery(sql).execSql();
-    } catch (const DatabaseError &e) {
-        const int ora = e.message().indexOf(QLatin1String("ORA-20"));
-        if (ora >= 0)
-            return e.message().mid(ora, 9);
-        return e.sqlState() + QLatin1Char(' ') + e.constraintName();
-    }
-    return QString();
-}
-
-// The rows of a statement as "a|b" lines joined by ",", nulls as "null".
-QString rowsOf(const QString &sql)
-{
-    TempQuery q(sql);
-    q.open();
-    QStringList rows;
-    for (; !q.eof(); q.next()) {
-        QStringList values;
-        for (int c = 0; c < q.fieldCount(); ++c)
-            values << (q.field(c).isNull() ? QStringLiteral("null") : q.field(c).asString());
-        rows << values.join(QLatin1Char('|'));
-    }
-    return rows.join(QLatin1Char(','));
-}
-
-} // namespace
+using datasetsql::refusal;
+using datasetsql::rowsOf;
 
 class SupplierStandinTest : public ScreenTest {
     Q_OBJECT

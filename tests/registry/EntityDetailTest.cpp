@@ -52,8 +52,7 @@ void EntityDetailTest::init()
 void EntityDetailTest::cleanup()
 {
     m_detail.reset();
-    for (const registry::PapelInfo &info : registry::papeis())
-        registry::setRoleForm(info.papel, {});
+    registry::restoreRoleForms();
     ScreenTest::cleanup();
 }
 

@@ -27,14 +27,18 @@ const PapelInfo &papelInfo(Papel papel)
 
 namespace {
 
+// The screens of the roles built so far.
+std::array<RoleFormFactory, papelCount> padroes()
+{
+    std::array<RoleFormFactory, papelCount> padrao;
+    padrao[size_t(indice(Papel::Fornecedor))] = fornecedorRoleForm();
+    return padrao;
+}
+
 std::array<RoleFormFactory, papelCount> &factories()
 {
-    // The roles whose screens are built start with them; tests may replace any.
-    static std::array<RoleFormFactory, papelCount> registered = [] {
-        std::array<RoleFormFactory, papelCount> padrao;
-        padrao[size_t(indice(Papel::Fornecedor))] = fornecedorRoleForm();
-        return padrao;
-    }();
+    // Tests may replace any.
+    static std::array<RoleFormFactory, papelCount> registered = padroes();
     return registered;
 }
 
@@ -43,6 +47,11 @@ std::array<RoleFormFactory, papelCount> &factories()
 void setRoleForm(Papel papel, RoleFormFactory factory)
 {
     factories()[size_t(indice(papel))] = std::move(factory);
+}
+
+void restoreRoleForms()
+{
+    factories() = padroes();
 }
 
 const RoleFormFactory &roleForm(Papel papel)

@@ -34,6 +34,8 @@ using RoleFormFactory = std::function<QDialog *(QWidget *owner, bool somenteLeit
 // Each role's screen plugs in here; a role without one has its radio button
 // disabled on the detail.
 void setRoleForm(Papel papel, RoleFormFactory factory);
+// Every role back to the screen it starts with (none for a role not built).
+void restoreRoleForms();
 const RoleFormFactory &roleForm(Papel papel);
 
 } // namespace registry
