@@ -761,12 +761,12 @@
         <translation>¡Entidad %1 no encontrada en el Registro de Entidades!</translation>
     </message>
     <message>
-        <source>Deseja excluir a entidade &quot;%1&quot; (código %2)?</source>
-        <translation>¿Desea eliminar la entidad &quot;%1&quot; (código %2)?</translation>
+        <source>Deseja excluir a entidade "%1" (código %2)?</source>
+        <translation>¿Desea eliminar la entidad "%1" (código %2)?</translation>
     </message>
     <message>
-        <source>A entidade &quot;%1&quot; não pode ser excluída porque está relacionada a outras informações no sistema.</source>
-        <translation>La entidad &quot;%1&quot; no puede ser eliminada porque está relacionada con otras informaciones del sistema.</translation>
+        <source>A entidade "%1" não pode ser excluída porque está relacionada a outras informações no sistema.</source>
+        <translation>La entidad "%1" no puede ser eliminada porque está relacionada con otras informaciones del sistema.</translation>
     </message>
     <message>
         <source>Entidade</source>
@@ -943,16 +943,16 @@
         <translation>El campo CPF/CNPJ no puede ser nulo.</translation>
     </message>
     <message>
-        <source>Erro durante a gravação dos dados.<byte value="xd"/></source>
-        <translation>Error al grabar los datos.<byte value="xd"/></translation>
+        <source>Erro durante a gravação dos dados.<byte value="xd" /></source>
+        <translation>Error al grabar los datos.<byte value="xd" /></translation>
     </message>
     <message>
         <source>Usuário sem Permissão para efetuar manutenção dos Agentes de Vendas! Verificar com o Administrador do Sistema as permissões no cadastro de Funcionário!</source>
         <translation>¡Usuario sin permiso para mantener los Agentes de Ventas! ¡Verifique con el Administrador del Sistema los permisos en el registro de Funcionario!</translation>
     </message>
     <message>
-        <source>Problemas ao confirmar as alterações no Banco.<byte value="xd"/>As alterações foram descartadas.</source>
-        <translation>Problemas al confirmar los cambios en la Base de Datos.<byte value="xd"/>Los cambios fueron descartados.</translation>
+        <source>Problemas ao confirmar as alterações no Banco.<byte value="xd" />As alterações foram descartadas.</source>
+        <translation>Problemas al confirmar los cambios en la Base de Datos.<byte value="xd" />Los cambios fueron descartados.</translation>
     </message>
     <message>
         <source>.:: Advertência ::.</source>
@@ -999,8 +999,8 @@
         <translation>¿Desea grabar los datos?</translation>
     </message>
     <message>
-        <source>É necessário inserir ao menos um telefone na aba &quot;Telefones&quot;, por favor verifique! </source>
-        <translation>¡Es necesario insertar al menos un teléfono en la pestaña &quot;Teléfonos&quot;, por favor verifique! </translation>
+        <source>É necessário inserir ao menos um telefone na aba "Telefones", por favor verifique! </source>
+        <translation>¡Es necesario insertar al menos un teléfono en la pestaña "Teléfonos", por favor verifique! </translation>
     </message>
     <message>
         <source>Entidade Detalhe</source>
@@ -1259,8 +1259,8 @@
         <translation> ¡no informado!</translation>
     </message>
     <message>
-        <source>A Entidade %1 já está cadastrada como &quot;%2&quot;!</source>
-        <translation>¡La Entidad %1 ya está registrada como &quot;%2&quot;!</translation>
+        <source>A Entidade %1 já está cadastrada como "%2"!</source>
+        <translation>¡La Entidad %1 ya está registrada como "%2"!</translation>
     </message>
     <message>
         <source>Deseja excluir os dados de assessor pecuário?</source>
@@ -1327,12 +1327,12 @@
         <translation>¡CNPJ inválido! </translation>
     </message>
     <message>
-        <source>&quot;%1&quot; (código %2)</source>
-        <translation>&quot;%1&quot; (código %2)</translation>
+        <source>"%1" (código %2)</source>
+        <translation>"%1" (código %2)</translation>
     </message>
     <message>
-        <source>A entidade %1 já possui o CPF/CNPJ &quot;%2&quot;.</source>
-        <translation>La entidad %1 ya tiene el CPF/CNPJ &quot;%2&quot;.</translation>
+        <source>A entidade %1 já possui o CPF/CNPJ "%2".</source>
+        <translation>La entidad %1 ya tiene el CPF/CNPJ "%2".</translation>
     </message>
     <message>
         <source>Este Documento já existe! </source>
@@ -1387,8 +1387,8 @@
         <translation>¡El Campo Ciudad no puede ser nulo! </translation>
     </message>
     <message>
-        <source>O campo &quot;RG/Inscr. Est.&quot; não pode ser nulo.</source>
-        <translation>El campo &quot;RG/Inscr. Est.&quot; no puede ser nulo.</translation>
+        <source>O campo "RG/Inscr. Est." não pode ser nulo.</source>
+        <translation>El campo "RG/Inscr. Est." no puede ser nulo.</translation>
     </message>
     <message>
         <source>É necessário informar a Cidade !</source>
@@ -1419,8 +1419,8 @@
         <translation>¡Falla en la Comunicación!</translation>
     </message>
     <message>
-        <source>Atualizar o campos?<byte value="xd"/>Endereço: </source>
-        <translation>¿Actualizar los campos?<byte value="xd"/>Dirección: </translation>
+        <source>Atualizar o campos?<byte value="xd" />Endereço: </source>
+        <translation>¿Actualizar los campos?<byte value="xd" />Dirección: </translation>
     </message>
     <message>
         <source>Bairro: </source>
@@ -1495,9 +1495,9 @@
         <translation>¡El campo E-Mail está vacío! ¡No es posible Grabar!</translation>
     </message>
     <message>
-        <source>Atenção!<byte value="xd"/>
+        <source>Atenção!<byte value="xd" />
 Somente é possível adicionar um email por vez. Por favor, verifique!</source>
-        <translation>¡Atención!<byte value="xd"/>
+        <translation>¡Atención!<byte value="xd" />
 Solamente es posible agregar un email por vez. ¡Por favor, verifique!</translation>
     </message>
     <message>
@@ -1584,8 +1584,8 @@ Solamente es posible agregar un email por vez. ¡Por favor, verifique!</translat
         <translation>Sin Regla Definida</translation>
     </message>
     <message>
-        <source>Erro durante a gravação dos dados.<byte value="xd"/></source>
-        <translation>Error al grabar los datos.<byte value="xd"/></translation>
+        <source>Erro durante a gravação dos dados.<byte value="xd" /></source>
+        <translation>Error al grabar los datos.<byte value="xd" /></translation>
     </message>
     <message>
         <source>Bloqueado</source>
@@ -1868,12 +1868,12 @@ Solamente es posible agregar un email por vez. ¡Por favor, verifique!</translat
         <translation>Sujeto a Retención IVA</translation>
     </message>
     <message>
-        <source>Possui liminar sobre &quot;Exclusão do ICMS e FECP da base de cálculo de PIS/COFINS&quot;</source>
-        <translation>Posee medida cautelar sobre &quot;Exclusión del ICMS y FECP de la base de cálculo de PIS/COFINS&quot;</translation>
+        <source>Possui liminar sobre "Exclusão do ICMS e FECP da base de cálculo de PIS/COFINS"</source>
+        <translation>Posee medida cautelar sobre "Exclusión del ICMS y FECP de la base de cálculo de PIS/COFINS"</translation>
     </message>
     <message>
-        <source>Contribuinte da &quot;Contribuição Previdenciaria sobre a Receita Bruta&quot;</source>
-        <translation>Contribuyente de la &quot;Contribución Previsional sobre los Ingresos Brutos&quot;</translation>
+        <source>Contribuinte da "Contribuição Previdenciaria sobre a Receita Bruta"</source>
+        <translation>Contribuyente de la "Contribución Previsional sobre los Ingresos Brutos"</translation>
     </message>
     <message>
         <source>Natureza Estabelecimento</source>
@@ -1984,8 +1984,8 @@ Solamente es posible agregar un email por vez. ¡Por favor, verifique!</translat
         <translation>Lecturas</translation>
     </message>
     <message>
-        <source>Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba &quot;Contas de Entidades&quot;.</source>
-        <translation>Atención: Usuario sin permiso, Por Favor verifique en los parámetros contables Pestaña &quot;Cuentas de Entidades&quot;.</translation>
+        <source>Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba "Contas de Entidades".</source>
+        <translation>Atención: Usuario sin permiso, Por Favor verifique en los parámetros contables Pestaña "Cuentas de Entidades".</translation>
     </message>
     <message>
         <source>Conta não parametrizada, ou não existe no Brevanto</source>
@@ -2000,8 +2000,8 @@ Solamente es posible agregar un email por vez. ¡Por favor, verifique!</translat
         <translation>¡El Modelo Archivo elegido no está Activo! ¡Por favor, verifique el Registro de Formato Archivo Expedición/Recepción!</translation>
     </message>
     <message>
-        <source>O Modelo Arquivo escolhido não é do Tipo &quot;Recepção&quot;! Por favor, verifique o Cadastro de Layout Arquivo Expedição/Recepção!</source>
-        <translation>¡El Modelo Archivo elegido no es del Tipo &quot;Recepción&quot;! ¡Por favor, verifique el Registro de Formato Archivo Expedición/Recepción!</translation>
+        <source>O Modelo Arquivo escolhido não é do Tipo "Recepção"! Por favor, verifique o Cadastro de Layout Arquivo Expedição/Recepção!</source>
+        <translation>¡El Modelo Archivo elegido no es del Tipo "Recepción"! ¡Por favor, verifique el Registro de Formato Archivo Expedición/Recepción!</translation>
     </message>
     <message>
         <source>Modelo Etiqueta escolhido não existe ou ainda não foi cadastrado no Layout Etiqueta Terceiros!</source>
@@ -2036,16 +2036,16 @@ Solamente es posible agregar un email por vez. ¡Por favor, verifique!</translat
         <translation>¡El formato de la clave tipo CPF/CNPJ es incorrecto! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <source>Campo Modelo Arquivo é obrigatório preenchimento!<byte value="xd"/>
-Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo&quot;!</source>
-        <translation>¡El campo Modelo Archivo es de llenado obligatorio!<byte value="xd"/>
-¡Fue seleccionada la Forma Recepción Productos/Materiales &quot;Recibir por la Etiqueta del Proveedor usando datos del archivo&quot;!</translation>
+        <source>Campo Modelo Arquivo é obrigatório preenchimento!<byte value="xd" />
+Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo"!</source>
+        <translation>¡El campo Modelo Archivo es de llenado obligatorio!<byte value="xd" />
+¡Fue seleccionada la Forma Recepción Productos/Materiales "Recibir por la Etiqueta del Proveedor usando datos del archivo"!</translation>
     </message>
     <message>
-        <source>Campo Modelo Etiqueta obrigatório preenchimento!<byte value="xd"/>
-Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Etiqueta do Fornecedor usando dados do codbar&quot;!</source>
-        <translation>¡El campo Modelo Etiqueta es de llenado obligatorio!<byte value="xd"/>
-¡Fue seleccionada la Forma Recepción Productos/Materiales &quot;Recibir por la Etiqueta del Proveedor usando datos del código de barras&quot;!</translation>
+        <source>Campo Modelo Etiqueta obrigatório preenchimento!<byte value="xd" />
+Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta do Fornecedor usando dados do codbar"!</source>
+        <translation>¡El campo Modelo Etiqueta es de llenado obligatorio!<byte value="xd" />
+¡Fue seleccionada la Forma Recepción Productos/Materiales "Recibir por la Etiqueta del Proveedor usando datos del código de barras"!</translation>
     </message>
     <message>
         <source>Conta Contábil não cadastrada!</source>
@@ -2210,6 +2210,82 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
     <message>
         <source>ATENÇÃO: É necessário selecionar o(s) materiais(es) !</source>
         <translation>ATENCIÓN: ¡Es necesario seleccionar el(los) material(es) !</translation>
+    </message>
+<message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Creación</translation>
+    </message>
+    <message>
+        <source>Baixado</source>
+        <translation>Leído por</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Capacidade</source>
+        <translation>Capacidad</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>DV</source>
+        <translation>DV</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Corrente</source>
+        <translation>Corriente</translation>
+    </message>
+    <message>
+        <source>Poupança</source>
+        <translation>Ahorro</translation>
+    </message>
+    <message>
+        <source>Atenção! Favorecido já cadastrado para essa Entidade.</source>
+        <translation>¡Atención! Beneficiario ya registrado para esta Entidad.</translation>
+    </message>
+    <message>
+        <source>Atenção! É Necessário informar o Favorecido!</source>
+        <translation>¡Atención! ¡Es necesario informar el Beneficiario!</translation>
     </message>
 </context>
 <context>
@@ -2480,9 +2556,9 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
     </message>
     <message>
         <source>Data Inválida!
-<byte value="xd"/>Estilo válido : DD/MM/AAAA</source>
+<byte value="xd" />Estilo válido : DD/MM/AAAA</source>
         <translation>¡Fecha Inválida!
-<byte value="xd"/>Estilo válido : DD/MM/AAAA</translation>
+<byte value="xd" />Estilo válido : DD/MM/AAAA</translation>
     </message>
     <message>
         <source>Nenhum campo foi selecionado !</source>
@@ -2497,8 +2573,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
         <translation>Valor Final</translation>
     </message>
     <message>
-        <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/></source>
-        <translation>¡Error en el filtro!<byte value="xd"/>Verifique si el CRITERIO DE SELECCIÓN no tiene errores.<byte value="xd"/></translation>
+        <source>Erro no filtro!<byte value="xd" />Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd" /></source>
+        <translation>¡Error en el filtro!<byte value="xd" />Verifique si el CRITERIO DE SELECCIÓN no tiene errores.<byte value="xd" /></translation>
     </message>
 </context>
 <context>
@@ -2521,9 +2597,9 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
     </message>
     <message>
         <source>Data Inválida!
-<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
+<byte value="xd" />Formato válido : DD/MM/AAAA</source>
         <translation>¡Fecha Inválida!
-<byte value="xd"/>Formato válido : DD/MM/AAAA</translation>
+<byte value="xd" />Formato válido : DD/MM/AAAA</translation>
     </message>
     <message>
         <source>Erro no Critério de Seleção!</source>
@@ -2567,8 +2643,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
         <translation>Empresa</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; não é um valor inteiro válido</source>
-        <translation>&apos;%1&apos; no es un valor entero válido</translation>
+        <source>'%1' não é um valor inteiro válido</source>
+        <translation>'%1' no es un valor entero válido</translation>
     </message>
     <message>
         <source>Data Inicial ou Data Final não pode ser nula !</source>
@@ -2749,8 +2825,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
 <context>
     <name>TF_PesquisaGlobal5Report</name>
     <message>
-        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
-        <translation>¡Informe una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
+        <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
+        <translation>¡Informe una de las situaciones, "Activo" o "Inactivo"!</translation>
     </message>
     <message>
         <source>Ativos</source>
@@ -3117,8 +3193,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
         <translation>Progreso de la consulta:</translation>
     </message>
     <message>
-        <source>Selecione a UF do cadastro que deseja consultar e clique em &quot;Prosseguir&quot;.</source>
-        <translation>Seleccione la UF del registro que desea consultar y haga clic en &quot;Proseguir&quot;.</translation>
+        <source>Selecione a UF do cadastro que deseja consultar e clique em "Prosseguir".</source>
+        <translation>Seleccione la UF del registro que desea consultar y haga clic en "Proseguir".</translation>
     </message>
     <message>
         <source>&amp;Prosseguir</source>
@@ -3169,8 +3245,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
         <translation>¡CEP no encontrado!</translation>
     </message>
     <message>
-        <source>Escolha o endereço e clique em &quot;Confirmar&quot;.</source>
-        <translation>Elija la dirección y haga clic en &quot;Confirmar&quot;.</translation>
+        <source>Escolha o endereço e clique em "Confirmar".</source>
+        <translation>Elija la dirección y haga clic en "Confirmar".</translation>
     </message>
     <message>
         <source>Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.</source>
@@ -3300,8 +3376,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
         <translation>Descripción</translation>
     </message>
     <message>
-        <source>Operação Não Permitida! A Unidade de Medida &quot;%1-%2&quot; já está vinculada a esta Unidade de Medida CTe.</source>
-        <translation>¡Operación No Permitida! La Unidad de Medida &quot;%1-%2&quot; ya está vinculada a esta Unidad de Medida CTe.</translation>
+        <source>Operação Não Permitida! A Unidade de Medida "%1-%2" já está vinculada a esta Unidade de Medida CTe.</source>
+        <translation>¡Operación No Permitida! La Unidad de Medida "%1-%2" ya está vinculada a esta Unidad de Medida CTe.</translation>
     </message>
     <message>
         <source>Somente é permitido vincular a Unidade de Medida de CTe a apenas uma Unidade de Medida!</source>
@@ -3430,19 +3506,19 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
 <context>
     <name>db::Field</name>
     <message>
-        <source>&apos;%1&apos; não é um número válido para o campo &apos;%2&apos;.</source>
-        <translation>&apos;%1&apos; no es un número válido para el campo &apos;%2&apos;.</translation>
+        <source>'%1' não é um número válido para o campo '%2'.</source>
+        <translation>'%1' no es un número válido para el campo '%2'.</translation>
     </message>
 </context>
 <context>
     <name>db::Params</name>
     <message>
-        <source>%1: parâmetro &apos;%2&apos; não encontrado.</source>
-        <translation>%1: parámetro &apos;%2&apos; no encontrado.</translation>
+        <source>%1: parâmetro '%2' não encontrado.</source>
+        <translation>%1: parámetro '%2' no encontrado.</translation>
     </message>
     <message>
-        <source>O valor &apos;%1&apos; do parâmetro &apos;%2&apos; não é um número.</source>
-        <translation>El valor &apos;%1&apos; del parámetro &apos;%2&apos; no es un número.</translation>
+        <source>O valor '%1' do parâmetro '%2' não é um número.</source>
+        <translation>El valor '%1' del parámetro '%2' no es un número.</translation>
     </message>
 </context>
 <context>
@@ -3459,8 +3535,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
         <translation>%1: la consulta no está abierta.</translation>
     </message>
     <message>
-        <source>%1: a consulta não está em edição ou inclusão (campo &apos;%2&apos;).</source>
-        <translation>%1: la consulta no está en edición o inclusión (campo &apos;%2&apos;).</translation>
+        <source>%1: a consulta não está em edição ou inclusão (campo '%2').</source>
+        <translation>%1: la consulta no está en edición o inclusión (campo '%2').</translation>
     </message>
     <message>
         <source>%1: o banco de dados %2 não existe.</source>
@@ -3471,12 +3547,12 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
         <translation>%1: el comando no devuelve registros para abrir.</translation>
     </message>
     <message>
-        <source>%1: campo &apos;%2&apos; não encontrado.</source>
-        <translation>%1: campo &apos;%2&apos; no encontrado.</translation>
+        <source>%1: campo '%2' não encontrado.</source>
+        <translation>%1: campo '%2' no encontrado.</translation>
     </message>
     <message>
-        <source>%1: o campo calculado &apos;%2&apos; deve ser declarado antes de abrir a consulta.</source>
-        <translation>%1: el campo calculado &apos;%2&apos; debe declararse antes de abrir la consulta.</translation>
+        <source>%1: o campo calculado '%2' deve ser declarado antes de abrir a consulta.</source>
+        <translation>%1: el campo calculado '%2' debe declararse antes de abrir la consulta.</translation>
     </message>
     <message>
         <source>%1: a localização precisa de um valor por campo.</source>
@@ -3495,8 +3571,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
         <translation>%1: no hay comandos de actualización para grabar los cambios.</translation>
     </message>
     <message>
-        <source>%1: o campo &apos;%2&apos; não pode ser alterado durante o cálculo.</source>
-        <translation>%1: el campo &apos;%2&apos; no puede modificarse durante el cálculo.</translation>
+        <source>%1: o campo '%2' não pode ser alterado durante o cálculo.</source>
+        <translation>%1: el campo '%2' no puede modificarse durante el cálculo.</translation>
     </message>
     <message>
         <source>%1: a alteração do registro não foi gravada.</source>
@@ -3525,8 +3601,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
 <context>
     <name>db::StoredProc</name>
     <message>
-        <source>&apos;%1&apos; não é um nome de rotina.</source>
-        <translation>&apos;%1&apos; no es un nombre de rutina.</translation>
+        <source>'%1' não é um nome de rotina.</source>
+        <translation>'%1' no es un nombre de rutina.</translation>
     </message>
     <message>
         <source>Nenhuma rotina informada.</source>
@@ -3544,8 +3620,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
         <translation>Fallo en la actualización: el registro fue modificado o eliminado por otro usuario.</translation>
     </message>
     <message>
-        <source>%1: o parâmetro &apos;%2&apos; não tem o campo &apos;%3&apos; em %4.</source>
-        <translation>%1: el parámetro &apos;%2&apos; no tiene el campo &apos;%3&apos; en %4.</translation>
+        <source>%1: o parâmetro '%2' não tem o campo '%3' em %4.</source>
+        <translation>%1: el parámetro '%2' no tiene el campo '%3' en %4.</translation>
     </message>
 </context>
 <context>
@@ -3772,8 +3848,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
         <translation>Posición %1: se esperaba AND, OR o el fin del criterio.</translation>
     </message>
     <message>
-        <source>Posição %1: esperado &quot;%2&quot;.</source>
-        <translation>Posición %1: se esperaba &quot;%2&quot;.</translation>
+        <source>Posição %1: esperado "%2".</source>
+        <translation>Posición %1: se esperaba "%2".</translation>
     </message>
     <message>
         <source>Posição %1: parênteses aninhados demais.</source>
@@ -3808,12 +3884,12 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
         <translation>Posición %1: escriba la fecha entre comillas simples.</translation>
     </message>
     <message>
-        <source>Posição %1: formato de data não aceito; use &apos;DD-MM-YYYY&apos;.</source>
-        <translation>Posición %1: formato de fecha no aceptado; use &apos;DD-MM-YYYY&apos;.</translation>
+        <source>Posição %1: formato de data não aceito; use 'DD-MM-YYYY'.</source>
+        <translation>Posición %1: formato de fecha no aceptado; use 'DD-MM-YYYY'.</translation>
     </message>
     <message>
-        <source>Posição %1: esperado um valor: um texto entre aspas simples, um número ou TO_DATE(&apos;DD/MM/AAAA&apos;, &apos;DD-MM-YYYY&apos;).</source>
-        <translation>Posición %1: se esperaba un valor: un texto entre comillas simples, un número o TO_DATE(&apos;DD/MM/AAAA&apos;, &apos;DD-MM-YYYY&apos;).</translation>
+        <source>Posição %1: esperado um valor: um texto entre aspas simples, um número ou TO_DATE('DD/MM/AAAA', 'DD-MM-YYYY').</source>
+        <translation>Posición %1: se esperaba un valor: un texto entre comillas simples, un número o TO_DATE('DD/MM/AAAA', 'DD-MM-YYYY').</translation>
     </message>
     <message>
         <source>Posição %1: o campo %2 não é uma data.</source>
@@ -3864,9 +3940,9 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
     </message>
     <message>
         <source>Data Inválida!
-<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
+<byte value="xd" />Formato válido : DD/MM/AAAA</source>
         <translation>¡Fecha Inválida!
-<byte value="xd"/>Formato válido : DD/MM/AAAA</translation>
+<byte value="xd" />Formato válido : DD/MM/AAAA</translation>
     </message>
 </context>
 <context>
@@ -3937,16 +4013,16 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
 <context>
     <name>freightcard::TReturnPamCard</name>
     <message>
-        <source>O código de resultado do %1 não é um número inteiro: &quot;%2&quot;.</source>
-        <translation>El código de resultado del %1 no es un número entero: &quot;%2&quot;.</translation>
+        <source>O código de resultado do %1 não é um número inteiro: "%2".</source>
+        <translation>El código de resultado del %1 no es un número entero: "%2".</translation>
     </message>
     <message>
         <source>A resposta do %1 tem %2 par(es) e não traz o %3º par esperado.</source>
         <translation>La respuesta del %1 tiene %2 par(es) y no trae el %3.º par esperado.</translation>
     </message>
     <message>
-        <source>A resposta do %1 não traz a chave &quot;%2&quot;.</source>
-        <translation>La respuesta del %1 no trae la clave &quot;%2&quot;.</translation>
+        <source>A resposta do %1 não traz a chave "%2".</source>
+        <translation>La respuesta del %1 no trae la clave "%2".</translation>
     </message>
 </context>
 <context>
@@ -3972,8 +4048,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
         <translation>La dirección de la descripción (WSDL)</translation>
     </message>
     <message>
-        <source>O namespace do %1 (&quot;%2&quot;) não é um URI válido. Corrija %3.</source>
-        <translation>El espacio de nombres (namespace) del %1 (&quot;%2&quot;) no es un URI válido. Corrija %3.</translation>
+        <source>O namespace do %1 ("%2") não é um URI válido. Corrija %3.</source>
+        <translation>El espacio de nombres (namespace) del %1 ("%2") no es un URI válido. Corrija %3.</translation>
     </message>
     <message>
         <source>A descrição do %1 em %2 traz um namespace que não é um URI válido.</source>
@@ -3987,12 +4063,12 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
 <context>
     <name>net::ChannelSettings</name>
     <message>
-        <source>O tempo limite do %1 (&quot;%2&quot;) não é um número inteiro de segundos de 1 a %3. Corrija %4.</source>
-        <translation>El tiempo de espera del %1 (&quot;%2&quot;) no es un número entero de segundos de 1 a %3. Corrija %4.</translation>
+        <source>O tempo limite do %1 ("%2") não é um número inteiro de segundos de 1 a %3. Corrija %4.</source>
+        <translation>El tiempo de espera del %1 ("%2") no es un número entero de segundos de 1 a %3. Corrija %4.</translation>
     </message>
     <message>
-        <source>O tamanho máximo da resposta do %1 (&quot;%2&quot;) não é um número inteiro de KB de 1 a %3. Corrija %4.</source>
-        <translation>El tamaño máximo de la respuesta del %1 (&quot;%2&quot;) no es un número entero de KB de 1 a %3. Corrija %4.</translation>
+        <source>O tamanho máximo da resposta do %1 ("%2") não é um número inteiro de KB de 1 a %3. Corrija %4.</source>
+        <translation>El tamaño máximo de la respuesta del %1 ("%2") no es un número entero de KB de 1 a %3. Corrija %4.</translation>
     </message>
 </context>
 <context>
@@ -4053,8 +4129,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
         <translation>El método de la solicitud al %1 no es válido.</translation>
     </message>
     <message>
-        <source>O cabeçalho &quot;%1&quot; do pedido ao %2 não é válido.</source>
-        <translation>El encabezado &quot;%1&quot; de la solicitud al %2 no es válido.</translation>
+        <source>O cabeçalho "%1" do pedido ao %2 não é válido.</source>
+        <translation>El encabezado "%1" de la solicitud al %2 no es válido.</translation>
     </message>
     <message>
         <source>Os cabeçalhos da resposta do %1 em %2 passam de %3 KB.</source>
@@ -4099,16 +4175,16 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
         <translation>La respuesta del %1 crece más allá del límite al seguir sus referencias.</translation>
     </message>
     <message>
-        <source>A resposta do %1 traz uma referência externa (&quot;%2&quot;), que não é seguida.</source>
-        <translation>La respuesta del %1 trae una referencia externa (&quot;%2&quot;), que no se sigue.</translation>
+        <source>A resposta do %1 traz uma referência externa ("%2"), que não é seguida.</source>
+        <translation>La respuesta del %1 trae una referencia externa ("%2"), que no se sigue.</translation>
     </message>
     <message>
-        <source>A resposta do %1 refere-se ao elemento &quot;%2&quot;, que ela não traz.</source>
-        <translation>La respuesta del %1 se refiere al elemento &quot;%2&quot;, que ella no trae.</translation>
+        <source>A resposta do %1 refere-se ao elemento "%2", que ela não traz.</source>
+        <translation>La respuesta del %1 se refiere al elemento "%2", que ella no trae.</translation>
     </message>
     <message>
-        <source>A resposta do %1 traz uma referência circular (&quot;%2&quot;).</source>
-        <translation>La respuesta del %1 trae una referencia circular (&quot;%2&quot;).</translation>
+        <source>A resposta do %1 traz uma referência circular ("%2").</source>
+        <translation>La respuesta del %1 trae una referencia circular ("%2").</translation>
     </message>
     <message>
         <source>A resposta do %1 veio sem conteúdo.</source>
@@ -4134,8 +4210,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
         <translation>La respuesta del %1 llegó sin contenido.</translation>
     </message>
     <message>
-        <source>O namespace do %1 (&quot;%2&quot;) não é um URI válido.</source>
-        <translation>El espacio de nombres (namespace) del %1 (&quot;%2&quot;) no es un URI válido.</translation>
+        <source>O namespace do %1 ("%2") não é um URI válido.</source>
+        <translation>El espacio de nombres (namespace) del %1 ("%2") no es un URI válido.</translation>
     </message>
 </context>
 <context>
@@ -4231,8 +4307,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
         <translation>servicio de código postal</translation>
     </message>
     <message>
-        <source>A resposta do %1 não é a da operação %2 (veio &quot;%3&quot;).</source>
-        <translation>La respuesta del %1 no es la de la operación %2 (vino &quot;%3&quot;).</translation>
+        <source>A resposta do %1 não é a da operação %2 (veio "%3").</source>
+        <translation>La respuesta del %1 no es la de la operación %2 (vino "%3").</translation>
     </message>
 </context>
 <context>
@@ -4320,6 +4396,246 @@ Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Eti
     <message>
         <source>&lt;Sem dados para exibir&gt;</source>
         <translation>&lt;Sin datos para mostrar&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AbreAnexo</name>
+    <message>
+        <source>O nome do arquivo anexo não é válido: "%1".</source>
+        <translation>El nombre del archivo adjunto no es válido: "%1".</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No se pudo grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %1.</source>
+        <translation>No se pudo abrir el archivo %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_FornecedorArmazemDetalhe</name>
+    <message>
+        <source>A tela do fornecedor não está aberta.</source>
+        <translation>La pantalla del proveedor no está abierta.</translation>
+    </message>
+    <message>
+        <source>Armazém Detalhe</source>
+        <translation>Detalle de Almacén</translation>
+    </message>
+    <message>
+        <source>Código Fornecedor</source>
+        <translation>Código Proveedor</translation>
+    </message>
+    <message>
+        <source>Nome Armazém</source>
+        <translation>Nombre Almacén</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Fone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Capacidade de Armazenamento</source>
+        <translation>Capacidad de Almacenamiento</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Pesquisa CEP</source>
+        <translation>Búsqueda de código postal</translation>
+    </message>
+    <message>
+        <source>Cadastrar Cep</source>
+        <translation>Registrar Código postal</translation>
+    </message>
+    <message>
+        <source>Pesquisa Unidade Medida</source>
+        <translation>Búsqueda Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Cadastro de Unidade de Medida</source>
+        <translation>Registro de Unidades de Medida</translation>
+    </message>
+    <message>
+        <source>Logradouro</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Fornecedor_ContasBancarias</name>
+    <message>
+        <source>A tela do fornecedor não está aberta.</source>
+        <translation>La pantalla del proveedor no está abierta.</translation>
+    </message>
+    <message>
+        <source>Contas Bancárias</source>
+        <translation>Cuentas Bancarias</translation>
+    </message>
+    <message>
+        <source>Terceiro(Favorecido)</source>
+        <translation>Tercero(Beneficiario)</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Razão</source>
+        <translation>Razón</translation>
+    </message>
+    <message>
+        <source>Tipo Favorecido</source>
+        <translation>Tipo Beneficiario</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Persona Jurídica</translation>
+    </message>
+    <message>
+        <source>Pessoa Física</source>
+        <translation>Persona Física</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Dígito</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Cuenta de Ahorro</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Pesquisa Favorecido</source>
+        <translation>Búsqueda Beneficiario</translation>
+    </message>
+    <message>
+        <source>Pesquisa Banco</source>
+        <translation>Búsqueda Banco</translation>
+    </message>
+    <message>
+        <source>%1: o formulário não recebeu a tabela do registro.</source>
+        <translation>%1: el formulario no recibió la tabla del registro.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Favorecido inválido, ou não ativo no Sistema!</source>
+        <translation>¡Beneficiario inválido, o no activo en el Sistema!</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Fornecedor_Ocorrencia</name>
+    <message>
+        <source>A tela do fornecedor não está aberta.</source>
+        <translation>La pantalla del proveedor no está abierta.</translation>
+    </message>
+    <message>
+        <source>Fornecedor Ocorrência</source>
+        <translation>Ocurrencia de Proveedor</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Creación</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Baixado</source>
+        <translation>Leído por</translation>
     </message>
 </context>
 </TS>

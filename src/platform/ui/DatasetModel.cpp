@@ -4,6 +4,7 @@
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/LookupKey.h"
 
+#include <QFont>
 #include <QScopedValueRollback>
 
 namespace ui {
@@ -205,10 +206,22 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
         }
         return QVariant();
     case Qt::ForegroundRole:
+        if (cellForeground) {
+            const QColor c = cellForeground(index.row(), index.column());
+            if (c.isValid())
+                return c;
+        }
         if (rowForeground) {
             const QColor c = rowForeground(index.row());
             if (c.isValid())
                 return c;
+        }
+        return QVariant();
+    case Qt::FontRole:
+        if (rowItalic && rowItalic(index.row())) {
+            QFont font;
+            font.setItalic(true);
+            return font;
         }
         return QVariant();
     default:

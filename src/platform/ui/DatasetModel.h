@@ -66,6 +66,10 @@ public:
     // Colours of one row (invalid colour: the grid's style decides).
     std::function<QColor(int row)> rowBackground;
     std::function<QColor(int row)> rowForeground;
+    // The text colour of one cell, before the row's (invalid: the row's decides).
+    std::function<QColor(int row, int column)> cellForeground;
+    // Rows whose text is drawn in italics.
+    std::function<bool(int row)> rowItalic;
 
     bool editable() const { return m_editable; }
     void setEditable(bool on) { m_editable = on; }

@@ -114,6 +114,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget *owner, bool somenteLei
     criaDatasets();
     criaControles();
     criaFornecimento(); // Supply lists
+    criaOcorrenciasArmazensContas(); // occurrences, warehouses, bank accounts
     TF_Entidade2_Fornecedor::retranslateUi();
     FormCreate();
     qApp->installEventFilter(new NovoFornecedorFilter(this));
@@ -195,6 +196,7 @@ void TF_Entidade2_Fornecedor::FormCreate()
     // Lists (next task): the families and groups, materials, accounts by
     // category and by company, occurrences, warehouses and bank accounts open here.
     abreFornecimento(); // Supply lists
+    abreOcorrenciasArmazensContas();
     if (qryFornecedor->isEmpty()) {
         chkRetencaoIVA->setChecked(false);
         chkLiminar->setChecked(false);

@@ -200,6 +200,49 @@ public:
     void ModificaMaterialClick();
     void ExcluiMaterialClick();
     // Supply lists end.
+    // Occurrences, warehouses, bank accounts
+    // (TF_Entidade2_Fornecedor_Listas.cpp): each row is edited in its
+    // framework sub-form and written as soon as it is posted or deleted.
+    db::Query *Q_Ocorrencia = nullptr;
+    db::UpdateSql *usqlOcorrencia = nullptr;
+    db::DataSource *dsOcorrencia = nullptr;
+    db::Query *qryArmazem = nullptr;
+    db::UpdateSql *usqlArmazem = nullptr;
+    db::DataSource *dsArmazem = nullptr;
+    db::Query *Q_ContaCorrenteEntidade = nullptr;
+    db::UpdateSql *usqlContaCorrenteEntidade = nullptr;
+    db::DataSource *DsContaCorrenteEntidade = nullptr;
+    ui::DataGrid *grdOcorrencia = nullptr;
+    QToolButton *btnAdicionaOcorrencia = nullptr;
+    QToolButton *btnModificaOcorrencia = nullptr;
+    QToolButton *btnExcluiOcorrencia = nullptr;
+    ui::DataGrid *grdArmazem = nullptr;
+    QToolButton *btnAdicionaArmazem = nullptr;
+    QToolButton *btnModificaArmazem = nullptr;
+    QToolButton *btnExcluiArmazem = nullptr;
+    ui::DataGrid *grdContaCorrente = nullptr;
+    QToolButton *btnAdicionaConta = nullptr;
+    QToolButton *btnModificaConta = nullptr;
+    QToolButton *btnExcluiConta = nullptr;
+    // Reopens the three lists for the supplier's code and entity.
+    void abreOcorrenciasArmazensContas();
+
+private:
+    enum class Lista { Ocorrencia, Armazem, ContaCorrente };
+    enum class Operacao { Adiciona, Modifica, Exclui };
+    void criaOcorrenciasArmazensContas();
+    void retraduzOcorrenciasArmazensContas();
+    void criaDatasetsOcorrenciasArmazensContas();
+    void abreListaConta();
+    // A list button: the supplier saved first, then its framework sub-form.
+    void botaoLista(Lista lista, Operacao operacao);
+    void antesDePostarOcorrencia();
+    void antesDePostarConta();
+    ui::DatasetModel *m_ocorrenciaModel = nullptr;
+    ui::DatasetModel *m_armazemModel = nullptr;
+    ui::DatasetModel *m_contaModel = nullptr;
+
+public:
 
 protected:
     void FormShow() override;
