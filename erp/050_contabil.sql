@@ -29,8 +29,9 @@ $$ select case when exists (select 1 from kavra_fis.conta_contabil
                              where codigo_conta_superior = p_codigo_conta_contabil)
                then 1 else 0 end::numeric $$;
 
--- Demo charts. Account numbers are unique across the demo companies, so a
--- look-up by number alone finds one account.
+-- Demo charts. An account number is unique within a company only: company 2
+-- also has a 2112 (erp/195_demo_fornecedor.sql), so a look-up by number must
+-- name the company.
 insert into kavra_fis.conta_contabil
   (codigo_conta_contabil, codigo_empresa, conta, classificacao, descricao, tipo_classificacao, ativa, codigo_conta_superior)
 values

@@ -1,6 +1,7 @@
 #include "approval/TF_Aprovar_Compra_Detalhes_Novo.h"
 
 #include "approval/ApprovalStatements.h"
+#include "approval/SupplierDetails.h"
 #include "approval/TF_Aprovar_Compra_Detalhe_Novo_Item.h"
 #include "approval/TF_Aprovar_Compra_Detalhes_Pagamento.h"
 #include "approval/TF_Aprovar_Compra_Legenda.h"
@@ -592,6 +593,11 @@ void TF_Aprovar_Compra_Detalhes_Novo::SpeedButton1Click()
         historico->B_Visualiza->click();
 }
 
+// The supplier's registry record of the current order, for looking only: an
+// approver changes no supplier or bank data from here.
 void TF_Aprovar_Compra_Detalhes_Novo::b_fornecedorClick()
 {
+    if (!Q_Consulta_Fornecedor->active() || Q_Consulta_Fornecedor->isEmpty())
+        return;
+    approval::openSupplierDetails(this, Q_Consulta_Fornecedor->fieldByName(QStringLiteral("ID_ENTIDADE")).value());
 }

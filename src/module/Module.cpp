@@ -1,5 +1,6 @@
 #include "module/Module.h"
 
+#include "approval/SupplierDetails.h"
 #include "approval/TF_Aprovar_Compra_Detalhes_Novo.h"
 #include "common/CarregaParametrosSessao.h"
 #include "common/Comum.h"
@@ -10,6 +11,7 @@
 #include "framework/TF_PesquisaGlobal5Report.h"
 #include "module/TDataModule_Library.h"
 #include "platform/ui/MessageService.h"
+#include "registry/detail/AbreDetalhe.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -73,11 +75,19 @@ bool started()
     return g_started;
 }
 
+void wireLayers()
+{
+    approval::setSupplierDetailsOpener([](QWidget *owner, const QVariant &idEntidade) {
+        registry::abrePapelSemDetalhe(owner, idEntidade, registry::Papel::Fornecedor, true);
+    });
+}
+
 void startUp()
 {
     if (g_started)
         return;
     g_started = true;
+    wireLayers();
     QWidget *owner = application();
     // The search dialogs, then the error form, before the data module.
     F_PesquisaGlobal = new TF_PesquisaGlobal(owner);

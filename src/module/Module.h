@@ -16,6 +16,9 @@ namespace module {
 // the library is loaded.
 void startUp();
 bool started();
+// Lets one layer reach another that it must not see (the approval screen's
+// supplier details open the registry's supplier record); part of startUp().
+void wireLayers();
 void dbSync(const QString &connectionName);
 void executaAprovacao(bool modal);
 void libExit();
