@@ -113,6 +113,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget *owner, bool somenteLei
     F_Entidade2_Fornecedor = this;
     criaDatasets();
     criaControles();
+    criaListasContabilidade(); // accounting lists
     TF_Entidade2_Fornecedor::retranslateUi();
     FormCreate();
     qApp->installEventFilter(new NovoFornecedorFilter(this));
@@ -345,6 +346,7 @@ void TF_Entidade2_Fornecedor::FormShow()
         HabilitaOrgaoSanitario();
         habilitaAgencia();
     }
+    abreListasContabilidade(); // accounting lists
     atualizaEstado();
     FirstTabField = bloqueada() ? nullptr : static_cast<QWidget *>(dbeNomeVendedor);
     TF_DetailGrid2::FormShow();

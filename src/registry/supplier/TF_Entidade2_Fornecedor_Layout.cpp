@@ -543,6 +543,7 @@ void TF_Entidade2_Fornecedor::retranslateUi()
     m_bloqueioModel->setColumnTitle(1, tr("Motivo"));
     m_bloqueioModel->setColumnTitle(2, tr("Tipo"));
     m_bloqueioModel->setColumnTitle(3, tr("Usuário"));
+    retraduzListasContabilidade(); // accounting lists
 
     // The lists' captions follow the language: reopened with the new texts.
     ui::guard([this] {
