@@ -466,7 +466,9 @@ private slots:
             typeInto(sub->DBEdit3, QStringLiteral("101"));
             QTest::mouseClick(sub->B_Grava, Qt::LeftButton);
         });
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 2)).center());
+        const QRect linha = grid->visualRect(grid->model()->index(1, 2));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, linha.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, linha.center());
         QVERIFY(driver.ran());
         QVERIFY(f.modifica);
         QCOMPARE(empresa, QStringLiteral("Vale Verde Comércio de Insumos Ltda"));

@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -141,6 +142,27 @@ protected:
                 ui::guard(m_handler);
         }
         return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+// Runs a handler on F3 pressed in the watched widget or passed on to it.
+class TeclaF3 : public QObject {
+public:
+    TeclaF3(QWidget *watched, std::function<void()> handler) : QObject(watched), m_handler(std::move(handler))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_F3)
+            return false;
+        ui::guard(m_handler);
+        return true;
     }
 
 private:
@@ -326,12 +348,8 @@ void TF_Entidade2_Fornecedor::criaListasContabilidade()
                 if (editandoQuery(Q_ParametroConta))
                     vaiParaColunaContaEmpresa(anterior.column());
             });
-    auto *f3 = new QAction(grdParametroConta);
-    f3->setObjectName(QStringLiteral("F3_grdParametroConta"));
-    f3->setShortcut(Qt::Key_F3);
-    f3->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    grdParametroConta->addAction(f3);
-    ui::connectGuarded(f3, &QAction::triggered, this, [this] { pesquisaColunaContaEmpresa(); });
+    // F3 in the grid or in its cell's editor (whose keys the grid receives next).
+    new TeclaF3(grdParametroConta, [this] { pesquisaColunaContaEmpresa(); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *antes, QWidget *agora) {
         if (!agora || !dentroDe(antes, grdParametroConta) || dentroDe(agora, grdParametroConta) || agora->window() != this)
             return;
