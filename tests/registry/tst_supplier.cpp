@@ -794,9 +794,9 @@ private slots:
         const QString folder = qEnvironmentVariable("KAVRA_SUPPLIER_PICTURES");
         if (folder.isEmpty())
             QSKIP("KAVRA_SUPPLIER_PICTURES is not set");
-        TF_Entidade2_Fornecedor &f = openSupplier(fornecedorAtivo);
-        MessageService::queueInput(true, QStringLiteral("atraso na entrega"));
-        QTest::mouseClick(f.b_bloquear, Qt::LeftButton);
+        // 1001 is paid by deposit, a raw-material supplier with an inspection
+        // code, received by file, with a block history.
+        TF_Entidade2_Fornecedor &f = openSupplier(1001);
         QDir().mkpath(folder);
         for (int i = 0; i < f.PageControl1->count(); ++i) {
             if (!f.PageControl1->isTabVisible(i))

@@ -95,6 +95,8 @@ void TF_Entidade2_Fornecedor::criaControles()
     layout->setContentsMargins(4, 4, 4, 4);
     PageControl1 = new QTabWidget(clientArea());
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    // Ten tabs: narrower ones, so that they fit the window's width.
+    PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 7px; }"));
     tsInformacoes = criaAbaInformacoes();
     tsRecebimento = criaAbaRecebimento();
     tsFiscal = criaAbaFiscal();
@@ -171,6 +173,7 @@ QWidget *TF_Entidade2_Fornecedor::criaAbaInformacoes()
     sbPesquisaBanco = busca(page, "sbPesquisaBanco");
     dbtBanco = nome(page, "dbtBanco", dsFornecedor, "DESCRICAO_BANCO");
     dbeAgencia = edit(page, "dbeAgencia", "CODIGO_AGENCIA", 10, ui::TextEdit::CharCase::Normal);
+    dbeAgencia->setMaximumWidth(120);
     dbeDigitoAgencia = edit(page, "dbeDigitoAgencia", "DIGITO_AGENCIA", 10);
     dbeDigitoAgencia->setMaximumWidth(50);
     dbeContaCorrente = edit(page, "dbeContaCorrente", "CONTA_CORRENTE_FORNECEDOR", 20, ui::TextEdit::CharCase::Normal);
@@ -273,7 +276,7 @@ QWidget *TF_Entidade2_Fornecedor::criaAbaRecebimento()
     cbOrgaoSanitario->setObjectName(QStringLiteral("cbOrgaoSanitario"));
     cbOrgaoSanitario->setList(Q_Orgao_Sanitario, QStringLiteral("CODIGO"), QStringLiteral("CODIGO"));
     cbOrgaoSanitario->setDataSource(dsFornecedor, QStringLiteral("ORGAO_SANITARIO"));
-    cbOrgaoSanitario->setMinimumWidth(120);
+    cbOrgaoSanitario->setFixedWidth(120);
     dbeSIF = new ui::DBEdit(page);
     dbeSIF->setObjectName(QStringLiteral("dbeSIF"));
     dbeSIF->setDataSource(dsFornecedor, QStringLiteral("SIF"));
@@ -299,7 +302,9 @@ QWidget *TF_Entidade2_Fornecedor::criaAbaRecebimento()
     auto *grid = new QGridLayout(page);
     int row = 0;
     grid->addWidget(rotulo("lblOrgaoSanitario", cbOrgaoSanitario), row, 0);
-    grid->addLayout(linha({cbOrgaoSanitario, rotulo("lblSIF", dbeSIF), dbeSIF}), row, 1, Qt::AlignLeft);
+    QHBoxLayout *orgao = linha({cbOrgaoSanitario, rotulo("lblSIF", dbeSIF), dbeSIF});
+    orgao->addStretch(1);
+    grid->addLayout(orgao, row, 1);
     ++row;
     grid->addWidget(rotulo("lblFormaRecepcao", cbFormaRecepcao), row, 0);
     grid->addWidget(cbFormaRecepcao, row, 1, Qt::AlignLeft);
