@@ -11,6 +11,7 @@
 #include "platform/ui/DBText.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/ErrorGuard.h"
+#include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalDriver.h"
 #include "registry/supplier/TF_Entidade2_Fornecedor.h"
@@ -619,6 +620,37 @@ private slots:
                      .toString(),
                  QStringLiteral("SEMENTES PRIMAVERA S.A."));
         QCOMPARE(f.dbtDescricaoConta->text(), QStringLiteral("SEMENTES PRIMAVERA S.A."));
+    }
+
+    // The lists, the panel, the form and the kinds of account speak the language shown.
+    void captionsFollowTheLanguage()
+    {
+        ui::LanguageDispatcher idioma;
+        TF_Entidade2_Fornecedor &f = openSupplier(primavera);
+        idioma.setActiveLanguage(ui::LanguageDispatcher::English);
+        QCOMPARE(f.gbContaEmpresa->title(), QStringLiteral("By Company"));
+        QCOMPARE(f.grdParametroConta->model()->headerData(colEmpresa, Qt::Horizontal).toString(), QStringLiteral("Company"));
+        QCOMPARE(f.gbContaCategoria->title(), QStringLiteral("By Entry Category"));
+        QCOMPARE(f.pnlContaAnalitica->title(), QStringLiteral("Create Analytic Account Automatically"));
+        QCOMPARE(f.btnConfirmaContaAnalitica->text(), QStringLiteral("Confirm"));
+        typeInto(f.edtContaSintetica, QStringLiteral("11"));
+        QCOMPARE(lastText(), QStringLiteral("Attention! The type \"Assets\" of the summary account given is not the account "
+                                            "type set in Accounting Parameters, tab Ledger Accounts/Automatic Analytic "
+                                            "Account/Supplier \"Liabilities\"."));
+        QString caption;
+        ui::ModalDriver driver([&caption](QWidget *modal) {
+            caption = modal->windowTitle();
+            MessageService::queueAnswer(ui::Answer::No); // nothing typed is kept
+            modal->close();
+        });
+        QTest::mouseClick(f.btnAdicionaContaCategoria, Qt::LeftButton);
+        QVERIFY(driver.ran());
+        QCOMPARE(caption, QStringLiteral("Category Account"));
+        idioma.setActiveLanguage(ui::LanguageDispatcher::Spanish);
+        QCOMPARE(f.gbContaEmpresa->title(), QStringLiteral("Por Empresa"));
+        QCOMPARE(f.btnAdicionaContaEmpresa->text(), QStringLiteral("Agrega"));
+        idioma.setActiveLanguage(ui::LanguageDispatcher::Portuguese);
+        QCOMPARE(f.btnAdicionaContaEmpresa->text(), QStringLiteral("Adiciona"));
     }
 };
 
