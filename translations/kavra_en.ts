@@ -2287,6 +2287,127 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
         <source>Atenção! É Necessário informar o Favorecido!</source>
         <translation>Attention! The Payee must be given!</translation>
     </message>
+<message>
+        <source>Por Empresa</source>
+        <translation>By Company</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Por Categoria de Entrada</source>
+        <translation>By Entry Category</translation>
+    </message>
+    <message>
+        <source>Categoria Entrada</source>
+        <translation>Entry Category</translation>
+    </message>
+    <message>
+        <source>Criar Conta Analítica Automaticamente</source>
+        <translation>Create Analytic Account Automatically</translation>
+    </message>
+    <message>
+        <source>Conta Sintética</source>
+        <translation>Summary Account</translation>
+    </message>
+    <message>
+        <source>Pesquisa Conta Sintética</source>
+        <translation>Search Summary Account</translation>
+    </message>
+    <message>
+        <source>Confirma</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Criar Conta Analítica de Fornecedor automaticamente.</source>
+        <translation>Create the supplier's analytic account automatically.</translation>
+    </message>
+    <message>
+        <source>Para adicionar as contas por Empresa o campo "Conta Contábil" não pode conter informação.</source>
+        <translation>To add accounts per Company the field "Ledger Account" must be empty.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro ?</source>
+        <translation>Delete the record?</translation>
+    </message>
+    <message>
+        <source>Empresa inexistente ou não possui Plano de Contas cadastrado!</source>
+        <translation>The company does not exist or has no chart of accounts!</translation>
+    </message>
+    <message>
+        <source>Conta inexistente ou não cadastrada para esta empresa!</source>
+        <translation>The account does not exist or is not registered for this company!</translation>
+    </message>
+    <message>
+        <source>A conta não é do último nível !</source>
+        <translation>The account is not of the last level!</translation>
+    </message>
+    <message>
+        <source>Despesas</source>
+        <comment>tipo de conta</comment>
+        <translation>Expenses</translation>
+    </message>
+    <message>
+        <source>Receitas</source>
+        <comment>tipo de conta</comment>
+        <translation>Revenues</translation>
+    </message>
+    <message>
+        <source>Custo</source>
+        <comment>tipo de conta</comment>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <comment>tipo de conta</comment>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <source>Passivo</source>
+        <comment>tipo de conta</comment>
+        <translation>Liabilities</translation>
+    </message>
+    <message>
+        <source>Atenção! O Tipo da Conta Sintética Informada "%1" não é o mesmo tipo de conta parametrizado em Parâmetros Contábil, Aba Contas Contábeis/Conta Analítica Automática/Fornecedor "%2".</source>
+        <translation>Attention! The type "%1" of the summary account given is not the account type set in Accounting Parameters, tab Ledger Accounts/Automatic Analytic Account/Supplier "%2".</translation>
+    </message>
+    <message>
+        <source>Atenção! Conta não cadastrada.</source>
+        <translation>Attention! Account not registered.</translation>
+    </message>
+    <message>
+        <source>Atenção! Conta cadastrada e não ativa.</source>
+        <translation>Attention! The account is registered but not active.</translation>
+    </message>
+    <message>
+        <source>Atenção! A conta não é Sintética.</source>
+        <translation>Attention! The account is not a summary account.</translation>
+    </message>
+    <message>
+        <source>Conta Sintética não foi informada. Por Favor Verifique.</source>
+        <translation>The summary account was not given. Please check.</translation>
+    </message>
+    <message>
+        <source>Deseja incluir Conta Contábil Automaticamente?</source>
+        <translation>Create the ledger account automatically?</translation>
+    </message>
+    <message>
+        <source>Já existe Conta Contábil vinculada a este Fornecedor! Deseja substituir?</source>
+        <translation>A ledger account is already linked to this supplier! Replace it?</translation>
+    </message>
+    <message>
+        <source>Ocorreu erro ao incluir Conta Contábil Automaticamente <byte value="xd" /></source>
+        <translation>An error occurred while creating the ledger account automatically <byte value="xd" /></translation>
+    </message>
+    <message>
+        <source>Processo realizado com sucesso.</source>
+        <translation>Process completed successfully.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Entidade2_Fornecedor_Grupo</name>
@@ -4636,6 +4757,105 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
     <message>
         <source>Baixado</source>
         <translation>Read by</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Fornecedor_Conta_Categoria</name>
+    <message>
+        <source>Esta Categoria de Entrada e esta Conta Contábil já estão cadastradas.</source>
+        <translation>This entry category and this ledger account are already registered.</translation>
+    </message>
+    <message>
+        <source>Erro durante a gravação dos dados.</source>
+        <translation>Error while saving the data.</translation>
+    </message>
+    <message>
+        <source>Conta Categoria</source>
+        <translation>Category Account</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Categoria Entrada</source>
+        <translation>Entry Category</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Entry Text</translation>
+    </message>
+    <message>
+        <source>Pesquisa Empresa</source>
+        <translation>Search Company</translation>
+    </message>
+    <message>
+        <source>Pesquisa Categoria Entrada</source>
+        <translation>Search Entry Category</translation>
+    </message>
+    <message>
+        <source>Pesquisa Conta Contábil</source>
+        <translation>Search Ledger Account</translation>
+    </message>
+    <message>
+        <source>Pesquisa Histórico</source>
+        <translation>Search Entry Text</translation>
+    </message>
+    <message>
+        <source>Deseja gravar os dados?</source>
+        <translation>Save the data?</translation>
+    </message>
+    <message>
+        <source>A conta contábil deve ser informada!</source>
+        <translation>The ledger account must be given!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não cadastrada para empresa informada, ou esta incorreta!!</source>
+        <translation>Ledger account not registered for the company given, or wrong!!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil informada está desativada!!</source>
+        <translation>The ledger account given is deactivated!!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil informada não é de último nível!!</source>
+        <translation>The ledger account given is not of the last level!!</translation>
+    </message>
+    <message>
+        <source>A Empresa informada não possui plano de contas cadastrado ou o usuário não tem permissão para usá-la!!</source>
+        <translation>The company given has no chart of accounts or the user may not use it!!</translation>
+    </message>
+    <message>
+        <source>A categoria informada não está ativa!</source>
+        <translation>The category given is not active!</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Atenção: Por favor, parametrizar as contas na tela de "Parâmetros Contábeis"</source>
+        <translation>Attention: Please set up the accounts on the "Accounting Parameters" screen</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Não foi localizado conta contábil para empresa, ou não existe no Brevanto!</source>
+        <translation>No ledger account was found for the company, or it does not exist in Brevanto!</translation>
     </message>
 </context>
 </TS>

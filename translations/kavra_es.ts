@@ -2287,6 +2287,127 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <source>Atenção! É Necessário informar o Favorecido!</source>
         <translation>¡Atención! ¡Es necesario informar el Beneficiario!</translation>
     </message>
+<message>
+        <source>Por Empresa</source>
+        <translation>Por Empresa</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Por Categoria de Entrada</source>
+        <translation>Por Categoría de Entrada</translation>
+    </message>
+    <message>
+        <source>Categoria Entrada</source>
+        <translation>Categoría Entrada</translation>
+    </message>
+    <message>
+        <source>Criar Conta Analítica Automaticamente</source>
+        <translation>Crear Cuenta Analítica Automáticamente</translation>
+    </message>
+    <message>
+        <source>Conta Sintética</source>
+        <translation>Cuenta Sintética</translation>
+    </message>
+    <message>
+        <source>Pesquisa Conta Sintética</source>
+        <translation>Búsqueda Cuenta Sintética</translation>
+    </message>
+    <message>
+        <source>Confirma</source>
+        <translation>Confirma</translation>
+    </message>
+    <message>
+        <source>Criar Conta Analítica de Fornecedor automaticamente.</source>
+        <translation>Crear Cuenta Analítica de Proveedor automáticamente.</translation>
+    </message>
+    <message>
+        <source>Para adicionar as contas por Empresa o campo "Conta Contábil" não pode conter informação.</source>
+        <translation>Para agregar las cuentas por Empresa el campo "Cuenta Contable" no puede contener información.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro ?</source>
+        <translation>¿Desea eliminar el registro?</translation>
+    </message>
+    <message>
+        <source>Empresa inexistente ou não possui Plano de Contas cadastrado!</source>
+        <translation>¡Empresa inexistente o sin Plan de Cuentas registrado!</translation>
+    </message>
+    <message>
+        <source>Conta inexistente ou não cadastrada para esta empresa!</source>
+        <translation>¡Cuenta inexistente o no registrada para esta empresa!</translation>
+    </message>
+    <message>
+        <source>A conta não é do último nível !</source>
+        <translation>¡La cuenta no es del último nivel!</translation>
+    </message>
+    <message>
+        <source>Despesas</source>
+        <comment>tipo de conta</comment>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Receitas</source>
+        <comment>tipo de conta</comment>
+        <translation>Ingresos</translation>
+    </message>
+    <message>
+        <source>Custo</source>
+        <comment>tipo de conta</comment>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <comment>tipo de conta</comment>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Passivo</source>
+        <comment>tipo de conta</comment>
+        <translation>Pasivo</translation>
+    </message>
+    <message>
+        <source>Atenção! O Tipo da Conta Sintética Informada "%1" não é o mesmo tipo de conta parametrizado em Parâmetros Contábil, Aba Contas Contábeis/Conta Analítica Automática/Fornecedor "%2".</source>
+        <translation>¡Atención! El Tipo de la Cuenta Sintética Informada "%1" no es el mismo tipo de cuenta parametrizado en Parámetros Contables, Pestaña Cuentas Contables/Cuenta Analítica Automática/Proveedor "%2".</translation>
+    </message>
+    <message>
+        <source>Atenção! Conta não cadastrada.</source>
+        <translation>¡Atención! Cuenta no registrada.</translation>
+    </message>
+    <message>
+        <source>Atenção! Conta cadastrada e não ativa.</source>
+        <translation>¡Atención! Cuenta registrada y no activa.</translation>
+    </message>
+    <message>
+        <source>Atenção! A conta não é Sintética.</source>
+        <translation>¡Atención! La cuenta no es Sintética.</translation>
+    </message>
+    <message>
+        <source>Conta Sintética não foi informada. Por Favor Verifique.</source>
+        <translation>No se informó la Cuenta Sintética. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Deseja incluir Conta Contábil Automaticamente?</source>
+        <translation>¿Desea incluir la Cuenta Contable automáticamente?</translation>
+    </message>
+    <message>
+        <source>Já existe Conta Contábil vinculada a este Fornecedor! Deseja substituir?</source>
+        <translation>¡Ya existe una Cuenta Contable vinculada a este Proveedor! ¿Desea sustituirla?</translation>
+    </message>
+    <message>
+        <source>Ocorreu erro ao incluir Conta Contábil Automaticamente <byte value="xd" /></source>
+        <translation>Ocurrió un error al incluir la Cuenta Contable automáticamente <byte value="xd" /></translation>
+    </message>
+    <message>
+        <source>Processo realizado com sucesso.</source>
+        <translation>Proceso realizado con éxito.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Entidade2_Fornecedor_Grupo</name>
@@ -4636,6 +4757,105 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
     <message>
         <source>Baixado</source>
         <translation>Leído por</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Fornecedor_Conta_Categoria</name>
+    <message>
+        <source>Esta Categoria de Entrada e esta Conta Contábil já estão cadastradas.</source>
+        <translation>Esta Categoría de Entrada y esta Cuenta Contable ya están registradas.</translation>
+    </message>
+    <message>
+        <source>Erro durante a gravação dos dados.</source>
+        <translation>Error durante la grabación de los datos.</translation>
+    </message>
+    <message>
+        <source>Conta Categoria</source>
+        <translation>Cuenta Categoría</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Categoria Entrada</source>
+        <translation>Categoría Entrada</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Pesquisa Empresa</source>
+        <translation>Búsqueda Empresa</translation>
+    </message>
+    <message>
+        <source>Pesquisa Categoria Entrada</source>
+        <translation>Búsqueda Categoría Entrada</translation>
+    </message>
+    <message>
+        <source>Pesquisa Conta Contábil</source>
+        <translation>Búsqueda Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Pesquisa Histórico</source>
+        <translation>Búsqueda Histórico</translation>
+    </message>
+    <message>
+        <source>Deseja gravar os dados?</source>
+        <translation>¿Desea grabar los datos?</translation>
+    </message>
+    <message>
+        <source>A conta contábil deve ser informada!</source>
+        <translation>¡Debe informarse la cuenta contable!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não cadastrada para empresa informada, ou esta incorreta!!</source>
+        <translation>¡¡Cuenta Contable no registrada para la empresa informada, o está incorrecta!!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil informada está desativada!!</source>
+        <translation>¡¡La Cuenta Contable informada está desactivada!!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil informada não é de último nível!!</source>
+        <translation>¡¡La Cuenta Contable informada no es de último nivel!!</translation>
+    </message>
+    <message>
+        <source>A Empresa informada não possui plano de contas cadastrado ou o usuário não tem permissão para usá-la!!</source>
+        <translation>¡¡La Empresa informada no posee plan de cuentas registrado o el usuario no tiene permiso para usarla!!</translation>
+    </message>
+    <message>
+        <source>A categoria informada não está ativa!</source>
+        <translation>¡La categoría informada no está activa!</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Atenção: Por favor, parametrizar as contas na tela de "Parâmetros Contábeis"</source>
+        <translation>Atención: Por favor, parametrice las cuentas en la pantalla de "Parámetros Contables"</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Não foi localizado conta contábil para empresa, ou não existe no Brevanto!</source>
+        <translation>¡No se localizó cuenta contable para la empresa, o no existe en Brevanto!</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget *owner, bool somenteLei
     criaControles();
     criaFornecimento(); // Supply lists
     criaOcorrenciasArmazensContas(); // occurrences, warehouses, bank accounts
+    criaListasContabilidade(); // accounting lists
     TF_Entidade2_Fornecedor::retranslateUi();
     FormCreate();
     qApp->installEventFilter(new NovoFornecedorFilter(this));
@@ -350,6 +351,7 @@ void TF_Entidade2_Fornecedor::FormShow()
         habilitaAgencia();
     }
     mostraFornecimento(); // Supply lists
+    abreListasContabilidade(); // accounting lists
     atualizaEstado();
     FirstTabField = bloqueada() ? nullptr : static_cast<QWidget *>(dbeNomeVendedor);
     TF_DetailGrid2::FormShow();

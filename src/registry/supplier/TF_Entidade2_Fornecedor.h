@@ -243,6 +243,73 @@ private:
     ui::DatasetModel *m_contaModel = nullptr;
 
 public:
+    // Accounting lists: the supplier's account per company (edited in the
+    // grid, each row written at once), its account per entry category (the
+    // sub-form TF_Entidade2_Fornecedor_Conta_Categoria) and the analytic
+    // account made for it (TF_Entidade2_Fornecedor_Contabilidade.cpp).
+public:
+    // Reopens the accounts by entry category of the supplier, on the row of
+    // that sequence when one is given (else the first).
+    void AtualizaGridContabilidade(qlonglong CFornec, qlonglong CSequencial = 0);
+    // The analytic account panel: cleared, and open to use only while the
+    // supplier has no analytic account in the current company's chart.
+    void PreparaContaAnalitica();
+    // Whether a synthetic account's classification is the one the company
+    // group's parameters make suppliers' analytic accounts under; false after the message.
+    bool TipoContaSinteticaValido(const QString &classificacao, const QVariant &empresa);
+
+    db::Query *Q_ParametroConta = nullptr;
+    db::UpdateSql *usqlParametroConta = nullptr;
+    db::DataSource *dsParametroConta = nullptr;
+    db::Query *qryContaCategoria = nullptr;
+    db::DataSource *dsContaCategoria = nullptr;
+    db::Query *qryDelContaCategoria = nullptr;
+
+    QGroupBox *gbContaEmpresa = nullptr;
+    ui::DataGrid *grdParametroConta = nullptr;
+    QToolButton *btnAdicionaContaEmpresa = nullptr;
+    QToolButton *btnExcluiContaEmpresa = nullptr;
+    QGroupBox *gbContaCategoria = nullptr;
+    ui::DataGrid *grdContaCategoria = nullptr;
+    QToolButton *btnAdicionaContaCategoria = nullptr;
+    QToolButton *btnModificaContaCategoria = nullptr;
+    QToolButton *btnExcluiContaCategoria = nullptr;
+    QGroupBox *pnlContaAnalitica = nullptr;
+    QLineEdit *edtContaSintetica = nullptr;
+    QToolButton *SpB_ContaSintetica = nullptr;
+    QLabel *lblDescricaoContaSintetica = nullptr;
+    QToolButton *btnConfirmaContaAnalitica = nullptr;
+
+private:
+    void criaListasContabilidade();
+    void abreListasContabilidade();
+    void retraduzListasContabilidade();
+    void atualizaBotoesContabilidade();
+    void abaContabilidadeMostrada();
+    // Accounts per company.
+    void adicionaContaEmpresa();
+    void excluiContaEmpresa();
+    void saidaColunaContaEmpresa(int coluna);
+    // Selects the column of the current row without running a column exit.
+    void vaiParaColunaContaEmpresa(int coluna);
+    void pesquisaColunaContaEmpresa();
+    void postaContaEmpresaPendente();
+    void antesDePostarContaEmpresa();
+    // Accounts by entry category.
+    void adicionaContaCategoria();
+    void modificaContaCategoria();
+    void excluiContaCategoria();
+    // The analytic account.
+    bool usaContaAnalitica();
+    void pesquisaContaSintetica();
+    void saidaContaSintetica();
+    void confirmaContaAnalitica();
+
+    ui::DatasetModel *m_parametroContaModel = nullptr;
+    ui::DatasetModel *m_contaCategoriaModel = nullptr;
+    bool m_insereContaEmpresa = false;
+    bool m_voltandoColuna = false;
+    QString m_contaSinteticaVerificada;
 
 protected:
     void FormShow() override;

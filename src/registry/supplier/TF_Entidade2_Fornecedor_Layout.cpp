@@ -550,6 +550,7 @@ void TF_Entidade2_Fornecedor::retranslateUi()
     m_bloqueioModel->setColumnTitle(2, tr("Tipo"));
     m_bloqueioModel->setColumnTitle(3, tr("Usuário"));
     retraduzOcorrenciasArmazensContas(); // occurrences, warehouses, bank accounts
+    retraduzListasContabilidade(); // accounting lists
 
     // The lists' captions follow the language: reopened with the new texts.
     ui::guard([this] {
