@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>AbreAnexo</name>
+    <message>
+        <source>O nome do arquivo anexo não é válido: &quot;%1&quot;.</source>
+        <translation>The attached file name is not valid: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %1.</source>
+        <translation>The file %1 could not be opened.</translation>
+    </message>
+</context>
+<context>
     <name>Comum</name>
     <message>
         <source>Categoria não cadastrada!</source>
@@ -85,7 +100,7 @@
     <name>Module</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation>The server date/time is very different from the local computer's.</translation>
+        <translation>The server date/time is very different from the local computer&apos;s.</translation>
     </message>
 </context>
 <context>
@@ -761,12 +776,12 @@
         <translation>Entity %1 not found in the Entity Register!</translation>
     </message>
     <message>
-        <source>Deseja excluir a entidade "%1" (código %2)?</source>
-        <translation>Delete the entity "%1" (code %2)?</translation>
+        <source>Deseja excluir a entidade &quot;%1&quot; (código %2)?</source>
+        <translation>Delete the entity &quot;%1&quot; (code %2)?</translation>
     </message>
     <message>
-        <source>A entidade "%1" não pode ser excluída porque está relacionada a outras informações no sistema.</source>
-        <translation>The entity "%1" cannot be deleted because other information in the system refers to it.</translation>
+        <source>A entidade &quot;%1&quot; não pode ser excluída porque está relacionada a outras informações no sistema.</source>
+        <translation>The entity &quot;%1&quot; cannot be deleted because other information in the system refers to it.</translation>
     </message>
     <message>
         <source>Entidade</source>
@@ -943,16 +958,16 @@
         <translation>The CPF/CNPJ field cannot be empty.</translation>
     </message>
     <message>
-        <source>Erro durante a gravação dos dados.<byte value="xd" /></source>
-        <translation>Error while saving the data.<byte value="xd" /></translation>
+        <source>Erro durante a gravação dos dados.<byte value="xd"/></source>
+        <translation>Error while saving the data.<byte value="xd"/></translation>
     </message>
     <message>
         <source>Usuário sem Permissão para efetuar manutenção dos Agentes de Vendas! Verificar com o Administrador do Sistema as permissões no cadastro de Funcionário!</source>
         <translation>User not allowed to maintain Sales Agents! Check the permissions in the Employee record with the System Administrator!</translation>
     </message>
     <message>
-        <source>Problemas ao confirmar as alterações no Banco.<byte value="xd" />As alterações foram descartadas.</source>
-        <translation>Problems confirming the changes in the Database.<byte value="xd" />The changes were discarded.</translation>
+        <source>Problemas ao confirmar as alterações no Banco.<byte value="xd"/>As alterações foram descartadas.</source>
+        <translation>Problems confirming the changes in the Database.<byte value="xd"/>The changes were discarded.</translation>
     </message>
     <message>
         <source>.:: Advertência ::.</source>
@@ -999,8 +1014,8 @@
         <translation>Do you want to save the data?</translation>
     </message>
     <message>
-        <source>É necessário inserir ao menos um telefone na aba "Telefones", por favor verifique! </source>
-        <translation>At least one phone must be entered on the "Phones" tab, please check! </translation>
+        <source>É necessário inserir ao menos um telefone na aba &quot;Telefones&quot;, por favor verifique! </source>
+        <translation>At least one phone must be entered on the &quot;Phones&quot; tab, please check! </translation>
     </message>
     <message>
         <source>Entidade Detalhe</source>
@@ -1259,8 +1274,8 @@
         <translation> not entered!</translation>
     </message>
     <message>
-        <source>A Entidade %1 já está cadastrada como "%2"!</source>
-        <translation>Entity %1 is already registered as "%2"!</translation>
+        <source>A Entidade %1 já está cadastrada como &quot;%2&quot;!</source>
+        <translation>Entity %1 is already registered as &quot;%2&quot;!</translation>
     </message>
     <message>
         <source>Deseja excluir os dados de assessor pecuário?</source>
@@ -1327,12 +1342,12 @@
         <translation>Invalid CNPJ! </translation>
     </message>
     <message>
-        <source>"%1" (código %2)</source>
-        <translation>"%1" (code %2)</translation>
+        <source>&quot;%1&quot; (código %2)</source>
+        <translation>&quot;%1&quot; (code %2)</translation>
     </message>
     <message>
-        <source>A entidade %1 já possui o CPF/CNPJ "%2".</source>
-        <translation>Entity %1 already has the CPF/CNPJ "%2".</translation>
+        <source>A entidade %1 já possui o CPF/CNPJ &quot;%2&quot;.</source>
+        <translation>Entity %1 already has the CPF/CNPJ &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Este Documento já existe! </source>
@@ -1387,8 +1402,8 @@
         <translation>The City field cannot be empty! </translation>
     </message>
     <message>
-        <source>O campo "RG/Inscr. Est." não pode ser nulo.</source>
-        <translation>The "ID/State Reg." field cannot be empty.</translation>
+        <source>O campo &quot;RG/Inscr. Est.&quot; não pode ser nulo.</source>
+        <translation>The &quot;ID/State Reg.&quot; field cannot be empty.</translation>
     </message>
     <message>
         <source>É necessário informar a Cidade !</source>
@@ -1419,8 +1434,8 @@
         <translation>Communication failure!</translation>
     </message>
     <message>
-        <source>Atualizar o campos?<byte value="xd" />Endereço: </source>
-        <translation>Update the fields?<byte value="xd" />Address: </translation>
+        <source>Atualizar o campos?<byte value="xd"/>Endereço: </source>
+        <translation>Update the fields?<byte value="xd"/>Address: </translation>
     </message>
     <message>
         <source>Bairro: </source>
@@ -1495,9 +1510,9 @@
         <translation>The E-Mail field is empty! It cannot be saved!</translation>
     </message>
     <message>
-        <source>Atenção!<byte value="xd" />
+        <source>Atenção!<byte value="xd"/>
 Somente é possível adicionar um email por vez. Por favor, verifique!</source>
-        <translation>Attention!<byte value="xd" />
+        <translation>Attention!<byte value="xd"/>
 Only one e-mail can be added at a time. Please check!</translation>
     </message>
     <message>
@@ -1561,11 +1576,11 @@ Only one e-mail can be added at a time. Please check!</translation>
     <name>TF_Entidade2_Fornecedor</name>
     <message>
         <source>Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo</source>
-        <translation>Receive by the Supplier's Label using file data</translation>
+        <translation>Receive by the Supplier&apos;s Label using file data</translation>
     </message>
     <message>
         <source>Recepcionar pela Etiqueta do Fornecedor usando dados do codbar</source>
-        <translation>Receive by the Supplier's Label using bar code data</translation>
+        <translation>Receive by the Supplier&apos;s Label using bar code data</translation>
     </message>
     <message>
         <source>Recepcionar com Etiqueta Própria e completar dados</source>
@@ -1584,8 +1599,8 @@ Only one e-mail can be added at a time. Please check!</translation>
         <translation>No Rule Defined</translation>
     </message>
     <message>
-        <source>Erro durante a gravação dos dados.<byte value="xd" /></source>
-        <translation>Error while saving the data.<byte value="xd" /></translation>
+        <source>Erro durante a gravação dos dados.<byte value="xd"/></source>
+        <translation>Error while saving the data.<byte value="xd"/></translation>
     </message>
     <message>
         <source>Bloqueado</source>
@@ -1621,7 +1636,7 @@ Only one e-mail can be added at a time. Please check!</translation>
     </message>
     <message>
         <source>Grava os dados do fornecedor</source>
-        <translation>Saves the supplier's data</translation>
+        <translation>Saves the supplier&apos;s data</translation>
     </message>
     <message>
         <source>Fecha o formulário do fornecedor</source>
@@ -1868,12 +1883,12 @@ Only one e-mail can be added at a time. Please check!</translation>
         <translation>Subject to VAT Withholding</translation>
     </message>
     <message>
-        <source>Possui liminar sobre "Exclusão do ICMS e FECP da base de cálculo de PIS/COFINS"</source>
-        <translation>Has an injunction on "Exclusion of ICMS and FECP from the PIS/COFINS calculation base"</translation>
+        <source>Possui liminar sobre &quot;Exclusão do ICMS e FECP da base de cálculo de PIS/COFINS&quot;</source>
+        <translation>Has an injunction on &quot;Exclusion of ICMS and FECP from the PIS/COFINS calculation base&quot;</translation>
     </message>
     <message>
-        <source>Contribuinte da "Contribuição Previdenciaria sobre a Receita Bruta"</source>
-        <translation>Contributor of the "Social Security Contribution on Gross Revenue"</translation>
+        <source>Contribuinte da &quot;Contribuição Previdenciaria sobre a Receita Bruta&quot;</source>
+        <translation>Contributor of the &quot;Social Security Contribution on Gross Revenue&quot;</translation>
     </message>
     <message>
         <source>Natureza Estabelecimento</source>
@@ -1984,8 +1999,8 @@ Only one e-mail can be added at a time. Please check!</translation>
         <translation>Reads</translation>
     </message>
     <message>
-        <source>Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba "Contas de Entidades".</source>
-        <translation>Attention: User without permission, Please check the accounting parameters, tab "Entity Accounts".</translation>
+        <source>Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba &quot;Contas de Entidades&quot;.</source>
+        <translation>Attention: User without permission, Please check the accounting parameters, tab &quot;Entity Accounts&quot;.</translation>
     </message>
     <message>
         <source>Conta não parametrizada, ou não existe no Brevanto</source>
@@ -2000,8 +2015,8 @@ Only one e-mail can be added at a time. Please check!</translation>
         <translation>The File Model chosen is not Active! Please check the Shipping/Receiving File Layout register!</translation>
     </message>
     <message>
-        <source>O Modelo Arquivo escolhido não é do Tipo "Recepção"! Por favor, verifique o Cadastro de Layout Arquivo Expedição/Recepção!</source>
-        <translation>The File Model chosen is not of the Type "Receiving"! Please check the Shipping/Receiving File Layout register!</translation>
+        <source>O Modelo Arquivo escolhido não é do Tipo &quot;Recepção&quot;! Por favor, verifique o Cadastro de Layout Arquivo Expedição/Recepção!</source>
+        <translation>The File Model chosen is not of the Type &quot;Receiving&quot;! Please check the Shipping/Receiving File Layout register!</translation>
     </message>
     <message>
         <source>Modelo Etiqueta escolhido não existe ou ainda não foi cadastrado no Layout Etiqueta Terceiros!</source>
@@ -2036,16 +2051,16 @@ Only one e-mail can be added at a time. Please check!</translation>
         <translation>The CPF/CNPJ type key format is wrong! Please check!</translation>
     </message>
     <message>
-        <source>Campo Modelo Arquivo é obrigatório preenchimento!<byte value="xd" />
-Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo"!</source>
-        <translation>The File Model field must be filled in!<byte value="xd" />
-The Products/Materials Receiving Form "Receive by the Supplier's Label using file data" was selected!</translation>
+        <source>Campo Modelo Arquivo é obrigatório preenchimento!<byte value="xd"/>
+Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo&quot;!</source>
+        <translation>The File Model field must be filled in!<byte value="xd"/>
+The Products/Materials Receiving Form &quot;Receive by the Supplier&apos;s Label using file data&quot; was selected!</translation>
     </message>
     <message>
-        <source>Campo Modelo Etiqueta obrigatório preenchimento!<byte value="xd" />
-Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta do Fornecedor usando dados do codbar"!</source>
-        <translation>The Label Model field must be filled in!<byte value="xd" />
-The Products/Materials Receiving Form "Receive by the Supplier's Label using bar code data" was selected!</translation>
+        <source>Campo Modelo Etiqueta obrigatório preenchimento!<byte value="xd"/>
+Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Etiqueta do Fornecedor usando dados do codbar&quot;!</source>
+        <translation>The Label Model field must be filled in!<byte value="xd"/>
+The Products/Materials Receiving Form &quot;Receive by the Supplier&apos;s Label using bar code data&quot; was selected!</translation>
     </message>
     <message>
         <source>Conta Contábil não cadastrada!</source>
@@ -2211,7 +2226,7 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
         <source>ATENÇÃO: É necessário selecionar o(s) materiais(es) !</source>
         <translation>ATTENTION: The material(s) must be selected !</translation>
     </message>
-<message>
+    <message>
         <source>Número</source>
         <translation>Number</translation>
     </message>
@@ -2287,7 +2302,7 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
         <source>Atenção! É Necessário informar o Favorecido!</source>
         <translation>Attention! The Payee must be given!</translation>
     </message>
-<message>
+    <message>
         <source>Por Empresa</source>
         <translation>By Company</translation>
     </message>
@@ -2325,11 +2340,11 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
     </message>
     <message>
         <source>Criar Conta Analítica de Fornecedor automaticamente.</source>
-        <translation>Create the supplier's analytic account automatically.</translation>
+        <translation>Create the supplier&apos;s analytic account automatically.</translation>
     </message>
     <message>
-        <source>Para adicionar as contas por Empresa o campo "Conta Contábil" não pode conter informação.</source>
-        <translation>To add accounts per Company the field "Ledger Account" must be empty.</translation>
+        <source>Para adicionar as contas por Empresa o campo &quot;Conta Contábil&quot; não pode conter informação.</source>
+        <translation>To add accounts per Company the field &quot;Ledger Account&quot; must be empty.</translation>
     </message>
     <message>
         <source>Deseja excluir o registro ?</source>
@@ -2373,8 +2388,8 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
         <translation>Liabilities</translation>
     </message>
     <message>
-        <source>Atenção! O Tipo da Conta Sintética Informada "%1" não é o mesmo tipo de conta parametrizado em Parâmetros Contábil, Aba Contas Contábeis/Conta Analítica Automática/Fornecedor "%2".</source>
-        <translation>Attention! The type "%1" of the summary account given is not the account type set in Accounting Parameters, tab Ledger Accounts/Automatic Analytic Account/Supplier "%2".</translation>
+        <source>Atenção! O Tipo da Conta Sintética Informada &quot;%1&quot; não é o mesmo tipo de conta parametrizado em Parâmetros Contábil, Aba Contas Contábeis/Conta Analítica Automática/Fornecedor &quot;%2&quot;.</source>
+        <translation>Attention! The type &quot;%1&quot; of the summary account given is not the account type set in Accounting Parameters, tab Ledger Accounts/Automatic Analytic Account/Supplier &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Atenção! Conta não cadastrada.</source>
@@ -2401,12 +2416,309 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
         <translation>A ledger account is already linked to this supplier! Replace it?</translation>
     </message>
     <message>
-        <source>Ocorreu erro ao incluir Conta Contábil Automaticamente <byte value="xd" /></source>
-        <translation>An error occurred while creating the ledger account automatically <byte value="xd" /></translation>
+        <source>Ocorreu erro ao incluir Conta Contábil Automaticamente <byte value="xd"/></source>
+        <translation>An error occurred while creating the ledger account automatically <byte value="xd"/></translation>
     </message>
     <message>
         <source>Processo realizado com sucesso.</source>
         <translation>Process completed successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_FornecedorArmazemDetalhe</name>
+    <message>
+        <source>A tela do fornecedor não está aberta.</source>
+        <translation>The supplier screen is not open.</translation>
+    </message>
+    <message>
+        <source>Armazém Detalhe</source>
+        <translation>Warehouse Detail</translation>
+    </message>
+    <message>
+        <source>Código Fornecedor</source>
+        <translation>Supplier Code</translation>
+    </message>
+    <message>
+        <source>Nome Armazém</source>
+        <translation>Warehouse Name</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>Postal code</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>District</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Fone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Capacidade de Armazenamento</source>
+        <translation>Storage Capacity</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Pesquisa CEP</source>
+        <translation>Postal code search</translation>
+    </message>
+    <message>
+        <source>Cadastrar Cep</source>
+        <translation>Register Postal code</translation>
+    </message>
+    <message>
+        <source>Pesquisa Unidade Medida</source>
+        <translation>Search Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Cadastro de Unidade de Medida</source>
+        <translation>Units of Measure Registry</translation>
+    </message>
+    <message>
+        <source>Logradouro</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Fornecedor_Conta_Categoria</name>
+    <message>
+        <source>Esta Categoria de Entrada e esta Conta Contábil já estão cadastradas.</source>
+        <translation>This entry category and this ledger account are already registered.</translation>
+    </message>
+    <message>
+        <source>Erro durante a gravação dos dados.</source>
+        <translation>Error while saving the data.</translation>
+    </message>
+    <message>
+        <source>Conta Categoria</source>
+        <translation>Category Account</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Categoria Entrada</source>
+        <translation>Entry Category</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Entry Text</translation>
+    </message>
+    <message>
+        <source>Pesquisa Empresa</source>
+        <translation>Search Company</translation>
+    </message>
+    <message>
+        <source>Pesquisa Categoria Entrada</source>
+        <translation>Search Entry Category</translation>
+    </message>
+    <message>
+        <source>Pesquisa Conta Contábil</source>
+        <translation>Search Ledger Account</translation>
+    </message>
+    <message>
+        <source>Pesquisa Histórico</source>
+        <translation>Search Entry Text</translation>
+    </message>
+    <message>
+        <source>Deseja gravar os dados?</source>
+        <translation>Save the data?</translation>
+    </message>
+    <message>
+        <source>A conta contábil deve ser informada!</source>
+        <translation>The ledger account must be given!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não cadastrada para empresa informada, ou esta incorreta!!</source>
+        <translation>Ledger account not registered for the company given, or wrong!!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil informada está desativada!!</source>
+        <translation>The ledger account given is deactivated!!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil informada não é de último nível!!</source>
+        <translation>The ledger account given is not of the last level!!</translation>
+    </message>
+    <message>
+        <source>A Empresa informada não possui plano de contas cadastrado ou o usuário não tem permissão para usá-la!!</source>
+        <translation>The company given has no chart of accounts or the user may not use it!!</translation>
+    </message>
+    <message>
+        <source>A categoria informada não está ativa!</source>
+        <translation>The category given is not active!</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Atenção: Por favor, parametrizar as contas na tela de &quot;Parâmetros Contábeis&quot;</source>
+        <translation>Attention: Please set up the accounts on the &quot;Accounting Parameters&quot; screen</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Não foi localizado conta contábil para empresa, ou não existe no Brevanto!</source>
+        <translation>No ledger account was found for the company, or it does not exist in Brevanto!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Fornecedor_ContasBancarias</name>
+    <message>
+        <source>A tela do fornecedor não está aberta.</source>
+        <translation>The supplier screen is not open.</translation>
+    </message>
+    <message>
+        <source>Contas Bancárias</source>
+        <translation>Bank Accounts</translation>
+    </message>
+    <message>
+        <source>Terceiro(Favorecido)</source>
+        <translation>Third Party(Payee)</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Razão</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Tipo Favorecido</source>
+        <translation>Payee Type</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Legal Person</translation>
+    </message>
+    <message>
+        <source>Pessoa Física</source>
+        <translation>Natural Person</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Checking Account</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Savings Account</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Pesquisa Favorecido</source>
+        <translation>Search Payee</translation>
+    </message>
+    <message>
+        <source>Pesquisa Banco</source>
+        <translation>Search Bank</translation>
+    </message>
+    <message>
+        <source>%1: o formulário não recebeu a tabela do registro.</source>
+        <translation>%1: the form was given no table for the record.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Favorecido inválido, ou não ativo no Sistema!</source>
+        <translation>Invalid Payee, or not active in the System!</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -2512,6 +2824,33 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
     <message>
         <source>Subgrupo</source>
         <translation>Subgroup</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Fornecedor_Ocorrencia</name>
+    <message>
+        <source>A tela do fornecedor não está aberta.</source>
+        <translation>The supplier screen is not open.</translation>
+    </message>
+    <message>
+        <source>Fornecedor Ocorrência</source>
+        <translation>Supplier Occurrence</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Created by</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Baixado</source>
+        <translation>Read by</translation>
     </message>
 </context>
 <context>
@@ -2677,9 +3016,9 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
     </message>
     <message>
         <source>Data Inválida!
-<byte value="xd" />Estilo válido : DD/MM/AAAA</source>
+<byte value="xd"/>Estilo válido : DD/MM/AAAA</source>
         <translation>Invalid Date!
-<byte value="xd" />Valid style : DD/MM/YYYY</translation>
+<byte value="xd"/>Valid style : DD/MM/YYYY</translation>
     </message>
     <message>
         <source>Nenhum campo foi selecionado !</source>
@@ -2694,8 +3033,8 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
         <translation>Final Value</translation>
     </message>
     <message>
-        <source>Erro no filtro!<byte value="xd" />Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd" /></source>
-        <translation>Filter error!<byte value="xd" />Check the SELECTION CRITERION for errors.<byte value="xd" /></translation>
+        <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/></source>
+        <translation>Filter error!<byte value="xd"/>Check the SELECTION CRITERION for errors.<byte value="xd"/></translation>
     </message>
 </context>
 <context>
@@ -2718,9 +3057,9 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
     </message>
     <message>
         <source>Data Inválida!
-<byte value="xd" />Formato válido : DD/MM/AAAA</source>
+<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
         <translation>Invalid Date!
-<byte value="xd" />Valid format : DD/MM/YYYY</translation>
+<byte value="xd"/>Valid format : DD/MM/YYYY</translation>
     </message>
     <message>
         <source>Erro no Critério de Seleção!</source>
@@ -2764,8 +3103,8 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
         <translation>Company</translation>
     </message>
     <message>
-        <source>'%1' não é um valor inteiro válido</source>
-        <translation>'%1' is not a valid integer value</translation>
+        <source>&apos;%1&apos; não é um valor inteiro válido</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
     <message>
         <source>Data Inicial ou Data Final não pode ser nula !</source>
@@ -2946,8 +3285,8 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
 <context>
     <name>TF_PesquisaGlobal5Report</name>
     <message>
-        <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
-        <translation>Choose one of the states, "Active" or "Inactive"!</translation>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>Choose one of the states, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
     </message>
     <message>
         <source>Ativos</source>
@@ -3314,8 +3653,8 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
         <translation>Lookup progress:</translation>
     </message>
     <message>
-        <source>Selecione a UF do cadastro que deseja consultar e clique em "Prosseguir".</source>
-        <translation>Select the state of the registration to look up and click "Proceed".</translation>
+        <source>Selecione a UF do cadastro que deseja consultar e clique em &quot;Prosseguir&quot;.</source>
+        <translation>Select the state of the registration to look up and click &quot;Proceed&quot;.</translation>
     </message>
     <message>
         <source>&amp;Prosseguir</source>
@@ -3366,8 +3705,8 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
         <translation>Postal code not found!</translation>
     </message>
     <message>
-        <source>Escolha o endereço e clique em "Confirmar".</source>
-        <translation>Choose the address and click "Confirm".</translation>
+        <source>Escolha o endereço e clique em &quot;Confirmar&quot;.</source>
+        <translation>Choose the address and click &quot;Confirm&quot;.</translation>
     </message>
     <message>
         <source>Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.</source>
@@ -3497,8 +3836,8 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
         <translation>Description</translation>
     </message>
     <message>
-        <source>Operação Não Permitida! A Unidade de Medida "%1-%2" já está vinculada a esta Unidade de Medida CTe.</source>
-        <translation>Operation Not Allowed! The Unit of Measure "%1-%2" is already tied to this CT-e Unit of Measure.</translation>
+        <source>Operação Não Permitida! A Unidade de Medida &quot;%1-%2&quot; já está vinculada a esta Unidade de Medida CTe.</source>
+        <translation>Operation Not Allowed! The Unit of Measure &quot;%1-%2&quot; is already tied to this CT-e Unit of Measure.</translation>
     </message>
     <message>
         <source>Somente é permitido vincular a Unidade de Medida de CTe a apenas uma Unidade de Medida!</source>
@@ -3627,19 +3966,19 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
 <context>
     <name>db::Field</name>
     <message>
-        <source>'%1' não é um número válido para o campo '%2'.</source>
-        <translation>'%1' is not a valid number for field '%2'.</translation>
+        <source>&apos;%1&apos; não é um número válido para o campo &apos;%2&apos;.</source>
+        <translation>&apos;%1&apos; is not a valid number for field &apos;%2&apos;.</translation>
     </message>
 </context>
 <context>
     <name>db::Params</name>
     <message>
-        <source>%1: parâmetro '%2' não encontrado.</source>
-        <translation>%1: parameter '%2' not found.</translation>
+        <source>%1: parâmetro &apos;%2&apos; não encontrado.</source>
+        <translation>%1: parameter &apos;%2&apos; not found.</translation>
     </message>
     <message>
-        <source>O valor '%1' do parâmetro '%2' não é um número.</source>
-        <translation>The value '%1' of parameter '%2' is not a number.</translation>
+        <source>O valor &apos;%1&apos; do parâmetro &apos;%2&apos; não é um número.</source>
+        <translation>The value &apos;%1&apos; of parameter &apos;%2&apos; is not a number.</translation>
     </message>
 </context>
 <context>
@@ -3656,8 +3995,8 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
         <translation>%1: the query is not open.</translation>
     </message>
     <message>
-        <source>%1: a consulta não está em edição ou inclusão (campo '%2').</source>
-        <translation>%1: the query is not being edited or inserted (field '%2').</translation>
+        <source>%1: a consulta não está em edição ou inclusão (campo &apos;%2&apos;).</source>
+        <translation>%1: the query is not being edited or inserted (field &apos;%2&apos;).</translation>
     </message>
     <message>
         <source>%1: o banco de dados %2 não existe.</source>
@@ -3668,12 +4007,12 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
         <translation>%1: the statement returns no rows to open.</translation>
     </message>
     <message>
-        <source>%1: campo '%2' não encontrado.</source>
-        <translation>%1: field '%2' not found.</translation>
+        <source>%1: campo &apos;%2&apos; não encontrado.</source>
+        <translation>%1: field &apos;%2&apos; not found.</translation>
     </message>
     <message>
-        <source>%1: o campo calculado '%2' deve ser declarado antes de abrir a consulta.</source>
-        <translation>%1: calculated field '%2' must be declared before the query is opened.</translation>
+        <source>%1: o campo calculado &apos;%2&apos; deve ser declarado antes de abrir a consulta.</source>
+        <translation>%1: calculated field &apos;%2&apos; must be declared before the query is opened.</translation>
     </message>
     <message>
         <source>%1: a localização precisa de um valor por campo.</source>
@@ -3692,8 +4031,8 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
         <translation>%1: there are no update statements to save the changes.</translation>
     </message>
     <message>
-        <source>%1: o campo '%2' não pode ser alterado durante o cálculo.</source>
-        <translation>%1: field '%2' cannot be changed while calculating.</translation>
+        <source>%1: o campo &apos;%2&apos; não pode ser alterado durante o cálculo.</source>
+        <translation>%1: field &apos;%2&apos; cannot be changed while calculating.</translation>
     </message>
     <message>
         <source>%1: a alteração do registro não foi gravada.</source>
@@ -3722,8 +4061,8 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
 <context>
     <name>db::StoredProc</name>
     <message>
-        <source>'%1' não é um nome de rotina.</source>
-        <translation>'%1' is not a routine name.</translation>
+        <source>&apos;%1&apos; não é um nome de rotina.</source>
+        <translation>&apos;%1&apos; is not a routine name.</translation>
     </message>
     <message>
         <source>Nenhuma rotina informada.</source>
@@ -3741,8 +4080,8 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
         <translation>Update failed: the record was changed or deleted by another user.</translation>
     </message>
     <message>
-        <source>%1: o parâmetro '%2' não tem o campo '%3' em %4.</source>
-        <translation>%1: parameter '%2' has no field '%3' in %4.</translation>
+        <source>%1: o parâmetro &apos;%2&apos; não tem o campo &apos;%3&apos; em %4.</source>
+        <translation>%1: parameter &apos;%2&apos; has no field &apos;%3&apos; in %4.</translation>
     </message>
 </context>
 <context>
@@ -3969,8 +4308,8 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
         <translation>Position %1: AND, OR or the end of the criterion expected.</translation>
     </message>
     <message>
-        <source>Posição %1: esperado "%2".</source>
-        <translation>Position %1: "%2" expected.</translation>
+        <source>Posição %1: esperado &quot;%2&quot;.</source>
+        <translation>Position %1: &quot;%2&quot; expected.</translation>
     </message>
     <message>
         <source>Posição %1: parênteses aninhados demais.</source>
@@ -4005,12 +4344,12 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
         <translation>Position %1: write the date in single quotes.</translation>
     </message>
     <message>
-        <source>Posição %1: formato de data não aceito; use 'DD-MM-YYYY'.</source>
-        <translation>Position %1: date format not accepted; use 'DD-MM-YYYY'.</translation>
+        <source>Posição %1: formato de data não aceito; use &apos;DD-MM-YYYY&apos;.</source>
+        <translation>Position %1: date format not accepted; use &apos;DD-MM-YYYY&apos;.</translation>
     </message>
     <message>
-        <source>Posição %1: esperado um valor: um texto entre aspas simples, um número ou TO_DATE('DD/MM/AAAA', 'DD-MM-YYYY').</source>
-        <translation>Position %1: a value expected: a text in single quotes, a number or TO_DATE('DD/MM/YYYY', 'DD-MM-YYYY').</translation>
+        <source>Posição %1: esperado um valor: um texto entre aspas simples, um número ou TO_DATE(&apos;DD/MM/AAAA&apos;, &apos;DD-MM-YYYY&apos;).</source>
+        <translation>Position %1: a value expected: a text in single quotes, a number or TO_DATE(&apos;DD/MM/YYYY&apos;, &apos;DD-MM-YYYY&apos;).</translation>
     </message>
     <message>
         <source>Posição %1: o campo %2 não é uma data.</source>
@@ -4026,7 +4365,7 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
     </message>
     <message>
         <source>Linha %1: informe os valores da lista separados por vírgula.</source>
-        <translation>Line %1: give the list's values separated by commas.</translation>
+        <translation>Line %1: give the list&apos;s values separated by commas.</translation>
     </message>
     <message>
         <source>Linha %1: conector %2 desconhecido.</source>
@@ -4061,9 +4400,9 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
     </message>
     <message>
         <source>Data Inválida!
-<byte value="xd" />Formato válido : DD/MM/AAAA</source>
+<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
         <translation>Invalid Date!
-<byte value="xd" />Valid format : DD/MM/YYYY</translation>
+<byte value="xd"/>Valid format : DD/MM/YYYY</translation>
     </message>
 </context>
 <context>
@@ -4134,16 +4473,16 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
 <context>
     <name>freightcard::TReturnPamCard</name>
     <message>
-        <source>O código de resultado do %1 não é um número inteiro: "%2".</source>
-        <translation>The result code from the %1 is not a whole number: "%2".</translation>
+        <source>O código de resultado do %1 não é um número inteiro: &quot;%2&quot;.</source>
+        <translation>The result code from the %1 is not a whole number: &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>A resposta do %1 tem %2 par(es) e não traz o %3º par esperado.</source>
         <translation>The response from the %1 has %2 pair(s) and does not include the expected pair number %3.</translation>
     </message>
     <message>
-        <source>A resposta do %1 não traz a chave "%2".</source>
-        <translation>The response from the %1 does not include the key "%2".</translation>
+        <source>A resposta do %1 não traz a chave &quot;%2&quot;.</source>
+        <translation>The response from the %1 does not include the key &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4169,8 +4508,8 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
         <translation>The description address (WSDL)</translation>
     </message>
     <message>
-        <source>O namespace do %1 ("%2") não é um URI válido. Corrija %3.</source>
-        <translation>The namespace of the %1 ("%2") is not a valid URI. Correct %3.</translation>
+        <source>O namespace do %1 (&quot;%2&quot;) não é um URI válido. Corrija %3.</source>
+        <translation>The namespace of the %1 (&quot;%2&quot;) is not a valid URI. Correct %3.</translation>
     </message>
     <message>
         <source>A descrição do %1 em %2 traz um namespace que não é um URI válido.</source>
@@ -4184,12 +4523,12 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
 <context>
     <name>net::ChannelSettings</name>
     <message>
-        <source>O tempo limite do %1 ("%2") não é um número inteiro de segundos de 1 a %3. Corrija %4.</source>
-        <translation>The timeout of the %1 ("%2") is not a whole number of seconds from 1 to %3. Correct %4.</translation>
+        <source>O tempo limite do %1 (&quot;%2&quot;) não é um número inteiro de segundos de 1 a %3. Corrija %4.</source>
+        <translation>The timeout of the %1 (&quot;%2&quot;) is not a whole number of seconds from 1 to %3. Correct %4.</translation>
     </message>
     <message>
-        <source>O tamanho máximo da resposta do %1 ("%2") não é um número inteiro de KB de 1 a %3. Corrija %4.</source>
-        <translation>The maximum response size of the %1 ("%2") is not a whole number of KB from 1 to %3. Correct %4.</translation>
+        <source>O tamanho máximo da resposta do %1 (&quot;%2&quot;) não é um número inteiro de KB de 1 a %3. Corrija %4.</source>
+        <translation>The maximum response size of the %1 (&quot;%2&quot;) is not a whole number of KB from 1 to %3. Correct %4.</translation>
     </message>
 </context>
 <context>
@@ -4250,8 +4589,8 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
         <translation>The method of the request to the %1 is not valid.</translation>
     </message>
     <message>
-        <source>O cabeçalho "%1" do pedido ao %2 não é válido.</source>
-        <translation>The header "%1" of the request to the %2 is not valid.</translation>
+        <source>O cabeçalho &quot;%1&quot; do pedido ao %2 não é válido.</source>
+        <translation>The header &quot;%1&quot; of the request to the %2 is not valid.</translation>
     </message>
     <message>
         <source>Os cabeçalhos da resposta do %1 em %2 passam de %3 KB.</source>
@@ -4296,16 +4635,16 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
         <translation>The response from the %1 grows past the limit when its references are followed.</translation>
     </message>
     <message>
-        <source>A resposta do %1 traz uma referência externa ("%2"), que não é seguida.</source>
-        <translation>The response from the %1 carries an external reference ("%2"), which is not followed.</translation>
+        <source>A resposta do %1 traz uma referência externa (&quot;%2&quot;), que não é seguida.</source>
+        <translation>The response from the %1 carries an external reference (&quot;%2&quot;), which is not followed.</translation>
     </message>
     <message>
-        <source>A resposta do %1 refere-se ao elemento "%2", que ela não traz.</source>
-        <translation>The response from the %1 refers to the element "%2", which it does not carry.</translation>
+        <source>A resposta do %1 refere-se ao elemento &quot;%2&quot;, que ela não traz.</source>
+        <translation>The response from the %1 refers to the element &quot;%2&quot;, which it does not carry.</translation>
     </message>
     <message>
-        <source>A resposta do %1 traz uma referência circular ("%2").</source>
-        <translation>The response from the %1 carries a circular reference ("%2").</translation>
+        <source>A resposta do %1 traz uma referência circular (&quot;%2&quot;).</source>
+        <translation>The response from the %1 carries a circular reference (&quot;%2&quot;).</translation>
     </message>
     <message>
         <source>A resposta do %1 veio sem conteúdo.</source>
@@ -4331,8 +4670,8 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
         <translation>The response from the %1 had no content.</translation>
     </message>
     <message>
-        <source>O namespace do %1 ("%2") não é um URI válido.</source>
-        <translation>The namespace of the %1 ("%2") is not a valid URI.</translation>
+        <source>O namespace do %1 (&quot;%2&quot;) não é um URI válido.</source>
+        <translation>The namespace of the %1 (&quot;%2&quot;) is not a valid URI.</translation>
     </message>
 </context>
 <context>
@@ -4363,7 +4702,7 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
     </message>
     <message>
         <source>Não foi possível estabelecer uma conexão segura com o %1 em %2: o servidor recusou o certificado deste cliente ou exige um (%3).</source>
-        <translation>Could not establish a secure connection with the %1 at %2: the server refused this client's certificate or requires one (%3).</translation>
+        <translation>Could not establish a secure connection with the %1 at %2: the server refused this client&apos;s certificate or requires one (%3).</translation>
     </message>
     <message>
         <source>Não foi possível estabelecer uma conexão segura com o %1 em %2: a negociação TLS falhou (%3).</source>
@@ -4428,8 +4767,8 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
         <translation>postal code service</translation>
     </message>
     <message>
-        <source>A resposta do %1 não é a da operação %2 (veio "%3").</source>
-        <translation>The response from the %1 is not that of the operation %2 (it was "%3").</translation>
+        <source>A resposta do %1 não é a da operação %2 (veio &quot;%3&quot;).</source>
+        <translation>The response from the %1 is not that of the operation %2 (it was &quot;%3&quot;).</translation>
     </message>
 </context>
 <context>
@@ -4517,345 +4856,6 @@ The Products/Materials Receiving Form "Receive by the Supplier's Label using bar
     <message>
         <source>&lt;Sem dados para exibir&gt;</source>
         <translation>&lt;No data to display&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>AbreAnexo</name>
-    <message>
-        <source>O nome do arquivo anexo não é válido: "%1".</source>
-        <translation>The attached file name is not valid: "%1".</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation>The file %1 could not be written: %2</translation>
-    </message>
-    <message>
-        <source>Não foi possível abrir o arquivo %1.</source>
-        <translation>The file %1 could not be opened.</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Entidade2_FornecedorArmazemDetalhe</name>
-    <message>
-        <source>A tela do fornecedor não está aberta.</source>
-        <translation>The supplier screen is not open.</translation>
-    </message>
-    <message>
-        <source>Armazém Detalhe</source>
-        <translation>Warehouse Detail</translation>
-    </message>
-    <message>
-        <source>Código Fornecedor</source>
-        <translation>Supplier Code</translation>
-    </message>
-    <message>
-        <source>Nome Armazém</source>
-        <translation>Warehouse Name</translation>
-    </message>
-    <message>
-        <source>CEP</source>
-        <translation>Postal code</translation>
-    </message>
-    <message>
-        <source>Endereço</source>
-        <translation>Address</translation>
-    </message>
-    <message>
-        <source>Bairro</source>
-        <translation>District</translation>
-    </message>
-    <message>
-        <source>Cidade</source>
-        <translation>City</translation>
-    </message>
-    <message>
-        <source>UF</source>
-        <translation>State</translation>
-    </message>
-    <message>
-        <source>Fone</source>
-        <translation>Phone</translation>
-    </message>
-    <message>
-        <source>Unidade Medida</source>
-        <translation>Unit of Measure</translation>
-    </message>
-    <message>
-        <source>Capacidade de Armazenamento</source>
-        <translation>Storage Capacity</translation>
-    </message>
-    <message>
-        <source>Observação</source>
-        <translation>Remarks</translation>
-    </message>
-    <message>
-        <source>Pesquisa CEP</source>
-        <translation>Postal code search</translation>
-    </message>
-    <message>
-        <source>Cadastrar Cep</source>
-        <translation>Register Postal code</translation>
-    </message>
-    <message>
-        <source>Pesquisa Unidade Medida</source>
-        <translation>Search Unit of Measure</translation>
-    </message>
-    <message>
-        <source>Cadastro de Unidade de Medida</source>
-        <translation>Units of Measure Registry</translation>
-    </message>
-    <message>
-        <source>Logradouro</source>
-        <translation>Street</translation>
-    </message>
-    <message>
-        <source>Estado</source>
-        <translation>State</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Entidade2_Fornecedor_ContasBancarias</name>
-    <message>
-        <source>A tela do fornecedor não está aberta.</source>
-        <translation>The supplier screen is not open.</translation>
-    </message>
-    <message>
-        <source>Contas Bancárias</source>
-        <translation>Bank Accounts</translation>
-    </message>
-    <message>
-        <source>Terceiro(Favorecido)</source>
-        <translation>Third Party(Payee)</translation>
-    </message>
-    <message>
-        <source>Favorecido</source>
-        <translation>Payee</translation>
-    </message>
-    <message>
-        <source>Razão</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Tipo Favorecido</source>
-        <translation>Payee Type</translation>
-    </message>
-    <message>
-        <source>Pessoa Jurídica</source>
-        <translation>Legal Person</translation>
-    </message>
-    <message>
-        <source>Pessoa Física</source>
-        <translation>Natural Person</translation>
-    </message>
-    <message>
-        <source>CPF</source>
-        <translation>CPF</translation>
-    </message>
-    <message>
-        <source>CNPJ</source>
-        <translation>CNPJ</translation>
-    </message>
-    <message>
-        <source>Banco</source>
-        <translation>Bank</translation>
-    </message>
-    <message>
-        <source>Agência</source>
-        <translation>Branch</translation>
-    </message>
-    <message>
-        <source>Dígito</source>
-        <translation>Digit</translation>
-    </message>
-    <message>
-        <source>Conta</source>
-        <translation>Account</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Conta Corrente</source>
-        <translation>Checking Account</translation>
-    </message>
-    <message>
-        <source>Conta Poupança</source>
-        <translation>Savings Account</translation>
-    </message>
-    <message>
-        <source>Ativa</source>
-        <translation>Active</translation>
-    </message>
-    <message>
-        <source>Sim</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Não</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Pesquisa Favorecido</source>
-        <translation>Search Payee</translation>
-    </message>
-    <message>
-        <source>Pesquisa Banco</source>
-        <translation>Search Bank</translation>
-    </message>
-    <message>
-        <source>%1: o formulário não recebeu a tabela do registro.</source>
-        <translation>%1: the form was given no table for the record.</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Razão Social</source>
-        <translation>Company Name</translation>
-    </message>
-    <message>
-        <source>Favorecido inválido, ou não ativo no Sistema!</source>
-        <translation>Invalid Payee, or not active in the System!</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Description</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Entidade2_Fornecedor_Ocorrencia</name>
-    <message>
-        <source>A tela do fornecedor não está aberta.</source>
-        <translation>The supplier screen is not open.</translation>
-    </message>
-    <message>
-        <source>Fornecedor Ocorrência</source>
-        <translation>Supplier Occurrence</translation>
-    </message>
-    <message>
-        <source>Número</source>
-        <translation>Number</translation>
-    </message>
-    <message>
-        <source>Criação</source>
-        <translation>Created by</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Baixado</source>
-        <translation>Read by</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Entidade2_Fornecedor_Conta_Categoria</name>
-    <message>
-        <source>Esta Categoria de Entrada e esta Conta Contábil já estão cadastradas.</source>
-        <translation>This entry category and this ledger account are already registered.</translation>
-    </message>
-    <message>
-        <source>Erro durante a gravação dos dados.</source>
-        <translation>Error while saving the data.</translation>
-    </message>
-    <message>
-        <source>Conta Categoria</source>
-        <translation>Category Account</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <source>Categoria Entrada</source>
-        <translation>Entry Category</translation>
-    </message>
-    <message>
-        <source>Conta Contábil</source>
-        <translation>Ledger Account</translation>
-    </message>
-    <message>
-        <source>Histórico</source>
-        <translation>Entry Text</translation>
-    </message>
-    <message>
-        <source>Pesquisa Empresa</source>
-        <translation>Search Company</translation>
-    </message>
-    <message>
-        <source>Pesquisa Categoria Entrada</source>
-        <translation>Search Entry Category</translation>
-    </message>
-    <message>
-        <source>Pesquisa Conta Contábil</source>
-        <translation>Search Ledger Account</translation>
-    </message>
-    <message>
-        <source>Pesquisa Histórico</source>
-        <translation>Search Entry Text</translation>
-    </message>
-    <message>
-        <source>Deseja gravar os dados?</source>
-        <translation>Save the data?</translation>
-    </message>
-    <message>
-        <source>A conta contábil deve ser informada!</source>
-        <translation>The ledger account must be given!</translation>
-    </message>
-    <message>
-        <source>Conta Contábil não cadastrada para empresa informada, ou esta incorreta!!</source>
-        <translation>Ledger account not registered for the company given, or wrong!!</translation>
-    </message>
-    <message>
-        <source>Conta Contábil informada está desativada!!</source>
-        <translation>The ledger account given is deactivated!!</translation>
-    </message>
-    <message>
-        <source>Conta Contábil informada não é de último nível!!</source>
-        <translation>The ledger account given is not of the last level!!</translation>
-    </message>
-    <message>
-        <source>A Empresa informada não possui plano de contas cadastrado ou o usuário não tem permissão para usá-la!!</source>
-        <translation>The company given has no chart of accounts or the user may not use it!!</translation>
-    </message>
-    <message>
-        <source>A categoria informada não está ativa!</source>
-        <translation>The category given is not active!</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Razão Social</source>
-        <translation>Company Name</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Atenção: Por favor, parametrizar as contas na tela de "Parâmetros Contábeis"</source>
-        <translation>Attention: Please set up the accounts on the "Accounting Parameters" screen</translation>
-    </message>
-    <message>
-        <source>Classificação</source>
-        <translation>Classification</translation>
-    </message>
-    <message>
-        <source>Não foi localizado conta contábil para empresa, ou não existe no Brevanto!</source>
-        <translation>No ledger account was found for the company, or it does not exist in Brevanto!</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
+    <name>AbreAnexo</name>
+    <message>
+        <source>O nome do arquivo anexo não é válido: &quot;%1&quot;.</source>
+        <translation>El nombre del archivo adjunto no es válido: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No se pudo grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo %1.</source>
+        <translation>No se pudo abrir el archivo %1.</translation>
+    </message>
+</context>
+<context>
     <name>Comum</name>
     <message>
         <source>Categoria não cadastrada!</source>
@@ -761,12 +776,12 @@
         <translation>¡Entidad %1 no encontrada en el Registro de Entidades!</translation>
     </message>
     <message>
-        <source>Deseja excluir a entidade "%1" (código %2)?</source>
-        <translation>¿Desea eliminar la entidad "%1" (código %2)?</translation>
+        <source>Deseja excluir a entidade &quot;%1&quot; (código %2)?</source>
+        <translation>¿Desea eliminar la entidad &quot;%1&quot; (código %2)?</translation>
     </message>
     <message>
-        <source>A entidade "%1" não pode ser excluída porque está relacionada a outras informações no sistema.</source>
-        <translation>La entidad "%1" no puede ser eliminada porque está relacionada con otras informaciones del sistema.</translation>
+        <source>A entidade &quot;%1&quot; não pode ser excluída porque está relacionada a outras informações no sistema.</source>
+        <translation>La entidad &quot;%1&quot; no puede ser eliminada porque está relacionada con otras informaciones del sistema.</translation>
     </message>
     <message>
         <source>Entidade</source>
@@ -943,16 +958,16 @@
         <translation>El campo CPF/CNPJ no puede ser nulo.</translation>
     </message>
     <message>
-        <source>Erro durante a gravação dos dados.<byte value="xd" /></source>
-        <translation>Error al grabar los datos.<byte value="xd" /></translation>
+        <source>Erro durante a gravação dos dados.<byte value="xd"/></source>
+        <translation>Error al grabar los datos.<byte value="xd"/></translation>
     </message>
     <message>
         <source>Usuário sem Permissão para efetuar manutenção dos Agentes de Vendas! Verificar com o Administrador do Sistema as permissões no cadastro de Funcionário!</source>
         <translation>¡Usuario sin permiso para mantener los Agentes de Ventas! ¡Verifique con el Administrador del Sistema los permisos en el registro de Funcionario!</translation>
     </message>
     <message>
-        <source>Problemas ao confirmar as alterações no Banco.<byte value="xd" />As alterações foram descartadas.</source>
-        <translation>Problemas al confirmar los cambios en la Base de Datos.<byte value="xd" />Los cambios fueron descartados.</translation>
+        <source>Problemas ao confirmar as alterações no Banco.<byte value="xd"/>As alterações foram descartadas.</source>
+        <translation>Problemas al confirmar los cambios en la Base de Datos.<byte value="xd"/>Los cambios fueron descartados.</translation>
     </message>
     <message>
         <source>.:: Advertência ::.</source>
@@ -999,8 +1014,8 @@
         <translation>¿Desea grabar los datos?</translation>
     </message>
     <message>
-        <source>É necessário inserir ao menos um telefone na aba "Telefones", por favor verifique! </source>
-        <translation>¡Es necesario insertar al menos un teléfono en la pestaña "Teléfonos", por favor verifique! </translation>
+        <source>É necessário inserir ao menos um telefone na aba &quot;Telefones&quot;, por favor verifique! </source>
+        <translation>¡Es necesario insertar al menos un teléfono en la pestaña &quot;Teléfonos&quot;, por favor verifique! </translation>
     </message>
     <message>
         <source>Entidade Detalhe</source>
@@ -1259,8 +1274,8 @@
         <translation> ¡no informado!</translation>
     </message>
     <message>
-        <source>A Entidade %1 já está cadastrada como "%2"!</source>
-        <translation>¡La Entidad %1 ya está registrada como "%2"!</translation>
+        <source>A Entidade %1 já está cadastrada como &quot;%2&quot;!</source>
+        <translation>¡La Entidad %1 ya está registrada como &quot;%2&quot;!</translation>
     </message>
     <message>
         <source>Deseja excluir os dados de assessor pecuário?</source>
@@ -1327,12 +1342,12 @@
         <translation>¡CNPJ inválido! </translation>
     </message>
     <message>
-        <source>"%1" (código %2)</source>
-        <translation>"%1" (código %2)</translation>
+        <source>&quot;%1&quot; (código %2)</source>
+        <translation>&quot;%1&quot; (código %2)</translation>
     </message>
     <message>
-        <source>A entidade %1 já possui o CPF/CNPJ "%2".</source>
-        <translation>La entidad %1 ya tiene el CPF/CNPJ "%2".</translation>
+        <source>A entidade %1 já possui o CPF/CNPJ &quot;%2&quot;.</source>
+        <translation>La entidad %1 ya tiene el CPF/CNPJ &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Este Documento já existe! </source>
@@ -1387,8 +1402,8 @@
         <translation>¡El Campo Ciudad no puede ser nulo! </translation>
     </message>
     <message>
-        <source>O campo "RG/Inscr. Est." não pode ser nulo.</source>
-        <translation>El campo "RG/Inscr. Est." no puede ser nulo.</translation>
+        <source>O campo &quot;RG/Inscr. Est.&quot; não pode ser nulo.</source>
+        <translation>El campo &quot;RG/Inscr. Est.&quot; no puede ser nulo.</translation>
     </message>
     <message>
         <source>É necessário informar a Cidade !</source>
@@ -1419,8 +1434,8 @@
         <translation>¡Falla en la Comunicación!</translation>
     </message>
     <message>
-        <source>Atualizar o campos?<byte value="xd" />Endereço: </source>
-        <translation>¿Actualizar los campos?<byte value="xd" />Dirección: </translation>
+        <source>Atualizar o campos?<byte value="xd"/>Endereço: </source>
+        <translation>¿Actualizar los campos?<byte value="xd"/>Dirección: </translation>
     </message>
     <message>
         <source>Bairro: </source>
@@ -1495,9 +1510,9 @@
         <translation>¡El campo E-Mail está vacío! ¡No es posible Grabar!</translation>
     </message>
     <message>
-        <source>Atenção!<byte value="xd" />
+        <source>Atenção!<byte value="xd"/>
 Somente é possível adicionar um email por vez. Por favor, verifique!</source>
-        <translation>¡Atención!<byte value="xd" />
+        <translation>¡Atención!<byte value="xd"/>
 Solamente es posible agregar un email por vez. ¡Por favor, verifique!</translation>
     </message>
     <message>
@@ -1584,8 +1599,8 @@ Solamente es posible agregar un email por vez. ¡Por favor, verifique!</translat
         <translation>Sin Regla Definida</translation>
     </message>
     <message>
-        <source>Erro durante a gravação dos dados.<byte value="xd" /></source>
-        <translation>Error al grabar los datos.<byte value="xd" /></translation>
+        <source>Erro durante a gravação dos dados.<byte value="xd"/></source>
+        <translation>Error al grabar los datos.<byte value="xd"/></translation>
     </message>
     <message>
         <source>Bloqueado</source>
@@ -1868,12 +1883,12 @@ Solamente es posible agregar un email por vez. ¡Por favor, verifique!</translat
         <translation>Sujeto a Retención IVA</translation>
     </message>
     <message>
-        <source>Possui liminar sobre "Exclusão do ICMS e FECP da base de cálculo de PIS/COFINS"</source>
-        <translation>Posee medida cautelar sobre "Exclusión del ICMS y FECP de la base de cálculo de PIS/COFINS"</translation>
+        <source>Possui liminar sobre &quot;Exclusão do ICMS e FECP da base de cálculo de PIS/COFINS&quot;</source>
+        <translation>Posee medida cautelar sobre &quot;Exclusión del ICMS y FECP de la base de cálculo de PIS/COFINS&quot;</translation>
     </message>
     <message>
-        <source>Contribuinte da "Contribuição Previdenciaria sobre a Receita Bruta"</source>
-        <translation>Contribuyente de la "Contribución Previsional sobre los Ingresos Brutos"</translation>
+        <source>Contribuinte da &quot;Contribuição Previdenciaria sobre a Receita Bruta&quot;</source>
+        <translation>Contribuyente de la &quot;Contribución Previsional sobre los Ingresos Brutos&quot;</translation>
     </message>
     <message>
         <source>Natureza Estabelecimento</source>
@@ -1984,8 +1999,8 @@ Solamente es posible agregar un email por vez. ¡Por favor, verifique!</translat
         <translation>Lecturas</translation>
     </message>
     <message>
-        <source>Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba "Contas de Entidades".</source>
-        <translation>Atención: Usuario sin permiso, Por Favor verifique en los parámetros contables Pestaña "Cuentas de Entidades".</translation>
+        <source>Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba &quot;Contas de Entidades&quot;.</source>
+        <translation>Atención: Usuario sin permiso, Por Favor verifique en los parámetros contables Pestaña &quot;Cuentas de Entidades&quot;.</translation>
     </message>
     <message>
         <source>Conta não parametrizada, ou não existe no Brevanto</source>
@@ -2000,8 +2015,8 @@ Solamente es posible agregar un email por vez. ¡Por favor, verifique!</translat
         <translation>¡El Modelo Archivo elegido no está Activo! ¡Por favor, verifique el Registro de Formato Archivo Expedición/Recepción!</translation>
     </message>
     <message>
-        <source>O Modelo Arquivo escolhido não é do Tipo "Recepção"! Por favor, verifique o Cadastro de Layout Arquivo Expedição/Recepção!</source>
-        <translation>¡El Modelo Archivo elegido no es del Tipo "Recepción"! ¡Por favor, verifique el Registro de Formato Archivo Expedición/Recepción!</translation>
+        <source>O Modelo Arquivo escolhido não é do Tipo &quot;Recepção&quot;! Por favor, verifique o Cadastro de Layout Arquivo Expedição/Recepção!</source>
+        <translation>¡El Modelo Archivo elegido no es del Tipo &quot;Recepción&quot;! ¡Por favor, verifique el Registro de Formato Archivo Expedición/Recepción!</translation>
     </message>
     <message>
         <source>Modelo Etiqueta escolhido não existe ou ainda não foi cadastrado no Layout Etiqueta Terceiros!</source>
@@ -2036,16 +2051,16 @@ Solamente es posible agregar un email por vez. ¡Por favor, verifique!</translat
         <translation>¡El formato de la clave tipo CPF/CNPJ es incorrecto! ¡Por favor, verifique!</translation>
     </message>
     <message>
-        <source>Campo Modelo Arquivo é obrigatório preenchimento!<byte value="xd" />
-Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo"!</source>
-        <translation>¡El campo Modelo Archivo es de llenado obligatorio!<byte value="xd" />
-¡Fue seleccionada la Forma Recepción Productos/Materiales "Recibir por la Etiqueta del Proveedor usando datos del archivo"!</translation>
+        <source>Campo Modelo Arquivo é obrigatório preenchimento!<byte value="xd"/>
+Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo&quot;!</source>
+        <translation>¡El campo Modelo Archivo es de llenado obligatorio!<byte value="xd"/>
+¡Fue seleccionada la Forma Recepción Productos/Materiales &quot;Recibir por la Etiqueta del Proveedor usando datos del archivo&quot;!</translation>
     </message>
     <message>
-        <source>Campo Modelo Etiqueta obrigatório preenchimento!<byte value="xd" />
-Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta do Fornecedor usando dados do codbar"!</source>
-        <translation>¡El campo Modelo Etiqueta es de llenado obligatorio!<byte value="xd" />
-¡Fue seleccionada la Forma Recepción Productos/Materiales "Recibir por la Etiqueta del Proveedor usando datos del código de barras"!</translation>
+        <source>Campo Modelo Etiqueta obrigatório preenchimento!<byte value="xd"/>
+Foi selecionada a Forma Recepção Produtos/Materiais &quot;Recepcionar pela Etiqueta do Fornecedor usando dados do codbar&quot;!</source>
+        <translation>¡El campo Modelo Etiqueta es de llenado obligatorio!<byte value="xd"/>
+¡Fue seleccionada la Forma Recepción Productos/Materiales &quot;Recibir por la Etiqueta del Proveedor usando datos del código de barras&quot;!</translation>
     </message>
     <message>
         <source>Conta Contábil não cadastrada!</source>
@@ -2211,7 +2226,7 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <source>ATENÇÃO: É necessário selecionar o(s) materiais(es) !</source>
         <translation>ATENCIÓN: ¡Es necesario seleccionar el(los) material(es) !</translation>
     </message>
-<message>
+    <message>
         <source>Número</source>
         <translation>Número</translation>
     </message>
@@ -2287,7 +2302,7 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <source>Atenção! É Necessário informar o Favorecido!</source>
         <translation>¡Atención! ¡Es necesario informar el Beneficiario!</translation>
     </message>
-<message>
+    <message>
         <source>Por Empresa</source>
         <translation>Por Empresa</translation>
     </message>
@@ -2328,8 +2343,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <translation>Crear Cuenta Analítica de Proveedor automáticamente.</translation>
     </message>
     <message>
-        <source>Para adicionar as contas por Empresa o campo "Conta Contábil" não pode conter informação.</source>
-        <translation>Para agregar las cuentas por Empresa el campo "Cuenta Contable" no puede contener información.</translation>
+        <source>Para adicionar as contas por Empresa o campo &quot;Conta Contábil&quot; não pode conter informação.</source>
+        <translation>Para agregar las cuentas por Empresa el campo &quot;Cuenta Contable&quot; no puede contener información.</translation>
     </message>
     <message>
         <source>Deseja excluir o registro ?</source>
@@ -2373,8 +2388,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <translation>Pasivo</translation>
     </message>
     <message>
-        <source>Atenção! O Tipo da Conta Sintética Informada "%1" não é o mesmo tipo de conta parametrizado em Parâmetros Contábil, Aba Contas Contábeis/Conta Analítica Automática/Fornecedor "%2".</source>
-        <translation>¡Atención! El Tipo de la Cuenta Sintética Informada "%1" no es el mismo tipo de cuenta parametrizado en Parámetros Contables, Pestaña Cuentas Contables/Cuenta Analítica Automática/Proveedor "%2".</translation>
+        <source>Atenção! O Tipo da Conta Sintética Informada &quot;%1&quot; não é o mesmo tipo de conta parametrizado em Parâmetros Contábil, Aba Contas Contábeis/Conta Analítica Automática/Fornecedor &quot;%2&quot;.</source>
+        <translation>¡Atención! El Tipo de la Cuenta Sintética Informada &quot;%1&quot; no es el mismo tipo de cuenta parametrizado en Parámetros Contables, Pestaña Cuentas Contables/Cuenta Analítica Automática/Proveedor &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Atenção! Conta não cadastrada.</source>
@@ -2401,12 +2416,309 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <translation>¡Ya existe una Cuenta Contable vinculada a este Proveedor! ¿Desea sustituirla?</translation>
     </message>
     <message>
-        <source>Ocorreu erro ao incluir Conta Contábil Automaticamente <byte value="xd" /></source>
-        <translation>Ocurrió un error al incluir la Cuenta Contable automáticamente <byte value="xd" /></translation>
+        <source>Ocorreu erro ao incluir Conta Contábil Automaticamente <byte value="xd"/></source>
+        <translation>Ocurrió un error al incluir la Cuenta Contable automáticamente <byte value="xd"/></translation>
     </message>
     <message>
         <source>Processo realizado com sucesso.</source>
         <translation>Proceso realizado con éxito.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_FornecedorArmazemDetalhe</name>
+    <message>
+        <source>A tela do fornecedor não está aberta.</source>
+        <translation>La pantalla del proveedor no está abierta.</translation>
+    </message>
+    <message>
+        <source>Armazém Detalhe</source>
+        <translation>Detalle de Almacén</translation>
+    </message>
+    <message>
+        <source>Código Fornecedor</source>
+        <translation>Código Proveedor</translation>
+    </message>
+    <message>
+        <source>Nome Armazém</source>
+        <translation>Nombre Almacén</translation>
+    </message>
+    <message>
+        <source>CEP</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Endereço</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Bairro</source>
+        <translation>Barrio</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Fone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Capacidade de Armazenamento</source>
+        <translation>Capacidad de Almacenamiento</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Pesquisa CEP</source>
+        <translation>Búsqueda de código postal</translation>
+    </message>
+    <message>
+        <source>Cadastrar Cep</source>
+        <translation>Registrar Código postal</translation>
+    </message>
+    <message>
+        <source>Pesquisa Unidade Medida</source>
+        <translation>Búsqueda Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Cadastro de Unidade de Medida</source>
+        <translation>Registro de Unidades de Medida</translation>
+    </message>
+    <message>
+        <source>Logradouro</source>
+        <translation>Calle</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Fornecedor_Conta_Categoria</name>
+    <message>
+        <source>Esta Categoria de Entrada e esta Conta Contábil já estão cadastradas.</source>
+        <translation>Esta Categoría de Entrada y esta Cuenta Contable ya están registradas.</translation>
+    </message>
+    <message>
+        <source>Erro durante a gravação dos dados.</source>
+        <translation>Error durante la grabación de los datos.</translation>
+    </message>
+    <message>
+        <source>Conta Categoria</source>
+        <translation>Cuenta Categoría</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Categoria Entrada</source>
+        <translation>Categoría Entrada</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Pesquisa Empresa</source>
+        <translation>Búsqueda Empresa</translation>
+    </message>
+    <message>
+        <source>Pesquisa Categoria Entrada</source>
+        <translation>Búsqueda Categoría Entrada</translation>
+    </message>
+    <message>
+        <source>Pesquisa Conta Contábil</source>
+        <translation>Búsqueda Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Pesquisa Histórico</source>
+        <translation>Búsqueda Histórico</translation>
+    </message>
+    <message>
+        <source>Deseja gravar os dados?</source>
+        <translation>¿Desea grabar los datos?</translation>
+    </message>
+    <message>
+        <source>A conta contábil deve ser informada!</source>
+        <translation>¡Debe informarse la cuenta contable!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil não cadastrada para empresa informada, ou esta incorreta!!</source>
+        <translation>¡¡Cuenta Contable no registrada para la empresa informada, o está incorrecta!!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil informada está desativada!!</source>
+        <translation>¡¡La Cuenta Contable informada está desactivada!!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil informada não é de último nível!!</source>
+        <translation>¡¡La Cuenta Contable informada no es de último nivel!!</translation>
+    </message>
+    <message>
+        <source>A Empresa informada não possui plano de contas cadastrado ou o usuário não tem permissão para usá-la!!</source>
+        <translation>¡¡La Empresa informada no posee plan de cuentas registrado o el usuario no tiene permiso para usarla!!</translation>
+    </message>
+    <message>
+        <source>A categoria informada não está ativa!</source>
+        <translation>¡La categoría informada no está activa!</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Atenção: Por favor, parametrizar as contas na tela de &quot;Parâmetros Contábeis&quot;</source>
+        <translation>Atención: Por favor, parametrice las cuentas en la pantalla de &quot;Parámetros Contables&quot;</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Não foi localizado conta contábil para empresa, ou não existe no Brevanto!</source>
+        <translation>¡No se localizó cuenta contable para la empresa, o no existe en Brevanto!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Fornecedor_ContasBancarias</name>
+    <message>
+        <source>A tela do fornecedor não está aberta.</source>
+        <translation>La pantalla del proveedor no está abierta.</translation>
+    </message>
+    <message>
+        <source>Contas Bancárias</source>
+        <translation>Cuentas Bancarias</translation>
+    </message>
+    <message>
+        <source>Terceiro(Favorecido)</source>
+        <translation>Tercero(Beneficiario)</translation>
+    </message>
+    <message>
+        <source>Favorecido</source>
+        <translation>Beneficiario</translation>
+    </message>
+    <message>
+        <source>Razão</source>
+        <translation>Razón</translation>
+    </message>
+    <message>
+        <source>Tipo Favorecido</source>
+        <translation>Tipo Beneficiario</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Persona Jurídica</translation>
+    </message>
+    <message>
+        <source>Pessoa Física</source>
+        <translation>Persona Física</translation>
+    </message>
+    <message>
+        <source>CPF</source>
+        <translation>CPF</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Dígito</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Conta Poupança</source>
+        <translation>Cuenta de Ahorro</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Pesquisa Favorecido</source>
+        <translation>Búsqueda Beneficiario</translation>
+    </message>
+    <message>
+        <source>Pesquisa Banco</source>
+        <translation>Búsqueda Banco</translation>
+    </message>
+    <message>
+        <source>%1: o formulário não recebeu a tabela do registro.</source>
+        <translation>%1: el formulario no recibió la tabla del registro.</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Favorecido inválido, ou não ativo no Sistema!</source>
+        <translation>¡Beneficiario inválido, o no activo en el Sistema!</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
     </message>
 </context>
 <context>
@@ -2512,6 +2824,33 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
     <message>
         <source>Subgrupo</source>
         <translation>Subgrupo</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Entidade2_Fornecedor_Ocorrencia</name>
+    <message>
+        <source>A tela do fornecedor não está aberta.</source>
+        <translation>La pantalla del proveedor no está abierta.</translation>
+    </message>
+    <message>
+        <source>Fornecedor Ocorrência</source>
+        <translation>Ocurrencia de Proveedor</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Creación</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Baixado</source>
+        <translation>Leído por</translation>
     </message>
 </context>
 <context>
@@ -2677,9 +3016,9 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
     </message>
     <message>
         <source>Data Inválida!
-<byte value="xd" />Estilo válido : DD/MM/AAAA</source>
+<byte value="xd"/>Estilo válido : DD/MM/AAAA</source>
         <translation>¡Fecha Inválida!
-<byte value="xd" />Estilo válido : DD/MM/AAAA</translation>
+<byte value="xd"/>Estilo válido : DD/MM/AAAA</translation>
     </message>
     <message>
         <source>Nenhum campo foi selecionado !</source>
@@ -2694,8 +3033,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <translation>Valor Final</translation>
     </message>
     <message>
-        <source>Erro no filtro!<byte value="xd" />Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd" /></source>
-        <translation>¡Error en el filtro!<byte value="xd" />Verifique si el CRITERIO DE SELECCIÓN no tiene errores.<byte value="xd" /></translation>
+        <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/></source>
+        <translation>¡Error en el filtro!<byte value="xd"/>Verifique si el CRITERIO DE SELECCIÓN no tiene errores.<byte value="xd"/></translation>
     </message>
 </context>
 <context>
@@ -2718,9 +3057,9 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
     </message>
     <message>
         <source>Data Inválida!
-<byte value="xd" />Formato válido : DD/MM/AAAA</source>
+<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
         <translation>¡Fecha Inválida!
-<byte value="xd" />Formato válido : DD/MM/AAAA</translation>
+<byte value="xd"/>Formato válido : DD/MM/AAAA</translation>
     </message>
     <message>
         <source>Erro no Critério de Seleção!</source>
@@ -2764,8 +3103,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <translation>Empresa</translation>
     </message>
     <message>
-        <source>'%1' não é um valor inteiro válido</source>
-        <translation>'%1' no es un valor entero válido</translation>
+        <source>&apos;%1&apos; não é um valor inteiro válido</source>
+        <translation>&apos;%1&apos; no es un valor entero válido</translation>
     </message>
     <message>
         <source>Data Inicial ou Data Final não pode ser nula !</source>
@@ -2946,8 +3285,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
 <context>
     <name>TF_PesquisaGlobal5Report</name>
     <message>
-        <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
-        <translation>¡Informe una de las situaciones, "Activo" o "Inactivo"!</translation>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>¡Informe una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
     </message>
     <message>
         <source>Ativos</source>
@@ -3314,8 +3653,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <translation>Progreso de la consulta:</translation>
     </message>
     <message>
-        <source>Selecione a UF do cadastro que deseja consultar e clique em "Prosseguir".</source>
-        <translation>Seleccione la UF del registro que desea consultar y haga clic en "Proseguir".</translation>
+        <source>Selecione a UF do cadastro que deseja consultar e clique em &quot;Prosseguir&quot;.</source>
+        <translation>Seleccione la UF del registro que desea consultar y haga clic en &quot;Proseguir&quot;.</translation>
     </message>
     <message>
         <source>&amp;Prosseguir</source>
@@ -3366,8 +3705,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <translation>¡CEP no encontrado!</translation>
     </message>
     <message>
-        <source>Escolha o endereço e clique em "Confirmar".</source>
-        <translation>Elija la dirección y haga clic en "Confirmar".</translation>
+        <source>Escolha o endereço e clique em &quot;Confirmar&quot;.</source>
+        <translation>Elija la dirección y haga clic en &quot;Confirmar&quot;.</translation>
     </message>
     <message>
         <source>Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente.</source>
@@ -3497,8 +3836,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <translation>Descripción</translation>
     </message>
     <message>
-        <source>Operação Não Permitida! A Unidade de Medida "%1-%2" já está vinculada a esta Unidade de Medida CTe.</source>
-        <translation>¡Operación No Permitida! La Unidad de Medida "%1-%2" ya está vinculada a esta Unidad de Medida CTe.</translation>
+        <source>Operação Não Permitida! A Unidade de Medida &quot;%1-%2&quot; já está vinculada a esta Unidade de Medida CTe.</source>
+        <translation>¡Operación No Permitida! La Unidad de Medida &quot;%1-%2&quot; ya está vinculada a esta Unidad de Medida CTe.</translation>
     </message>
     <message>
         <source>Somente é permitido vincular a Unidade de Medida de CTe a apenas uma Unidade de Medida!</source>
@@ -3627,19 +3966,19 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
 <context>
     <name>db::Field</name>
     <message>
-        <source>'%1' não é um número válido para o campo '%2'.</source>
-        <translation>'%1' no es un número válido para el campo '%2'.</translation>
+        <source>&apos;%1&apos; não é um número válido para o campo &apos;%2&apos;.</source>
+        <translation>&apos;%1&apos; no es un número válido para el campo &apos;%2&apos;.</translation>
     </message>
 </context>
 <context>
     <name>db::Params</name>
     <message>
-        <source>%1: parâmetro '%2' não encontrado.</source>
-        <translation>%1: parámetro '%2' no encontrado.</translation>
+        <source>%1: parâmetro &apos;%2&apos; não encontrado.</source>
+        <translation>%1: parámetro &apos;%2&apos; no encontrado.</translation>
     </message>
     <message>
-        <source>O valor '%1' do parâmetro '%2' não é um número.</source>
-        <translation>El valor '%1' del parámetro '%2' no es un número.</translation>
+        <source>O valor &apos;%1&apos; do parâmetro &apos;%2&apos; não é um número.</source>
+        <translation>El valor &apos;%1&apos; del parámetro &apos;%2&apos; no es un número.</translation>
     </message>
 </context>
 <context>
@@ -3656,8 +3995,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <translation>%1: la consulta no está abierta.</translation>
     </message>
     <message>
-        <source>%1: a consulta não está em edição ou inclusão (campo '%2').</source>
-        <translation>%1: la consulta no está en edición o inclusión (campo '%2').</translation>
+        <source>%1: a consulta não está em edição ou inclusão (campo &apos;%2&apos;).</source>
+        <translation>%1: la consulta no está en edición o inclusión (campo &apos;%2&apos;).</translation>
     </message>
     <message>
         <source>%1: o banco de dados %2 não existe.</source>
@@ -3668,12 +4007,12 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <translation>%1: el comando no devuelve registros para abrir.</translation>
     </message>
     <message>
-        <source>%1: campo '%2' não encontrado.</source>
-        <translation>%1: campo '%2' no encontrado.</translation>
+        <source>%1: campo &apos;%2&apos; não encontrado.</source>
+        <translation>%1: campo &apos;%2&apos; no encontrado.</translation>
     </message>
     <message>
-        <source>%1: o campo calculado '%2' deve ser declarado antes de abrir a consulta.</source>
-        <translation>%1: el campo calculado '%2' debe declararse antes de abrir la consulta.</translation>
+        <source>%1: o campo calculado &apos;%2&apos; deve ser declarado antes de abrir a consulta.</source>
+        <translation>%1: el campo calculado &apos;%2&apos; debe declararse antes de abrir la consulta.</translation>
     </message>
     <message>
         <source>%1: a localização precisa de um valor por campo.</source>
@@ -3692,8 +4031,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <translation>%1: no hay comandos de actualización para grabar los cambios.</translation>
     </message>
     <message>
-        <source>%1: o campo '%2' não pode ser alterado durante o cálculo.</source>
-        <translation>%1: el campo '%2' no puede modificarse durante el cálculo.</translation>
+        <source>%1: o campo &apos;%2&apos; não pode ser alterado durante o cálculo.</source>
+        <translation>%1: el campo &apos;%2&apos; no puede modificarse durante el cálculo.</translation>
     </message>
     <message>
         <source>%1: a alteração do registro não foi gravada.</source>
@@ -3722,8 +4061,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
 <context>
     <name>db::StoredProc</name>
     <message>
-        <source>'%1' não é um nome de rotina.</source>
-        <translation>'%1' no es un nombre de rutina.</translation>
+        <source>&apos;%1&apos; não é um nome de rotina.</source>
+        <translation>&apos;%1&apos; no es un nombre de rutina.</translation>
     </message>
     <message>
         <source>Nenhuma rotina informada.</source>
@@ -3741,8 +4080,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <translation>Fallo en la actualización: el registro fue modificado o eliminado por otro usuario.</translation>
     </message>
     <message>
-        <source>%1: o parâmetro '%2' não tem o campo '%3' em %4.</source>
-        <translation>%1: el parámetro '%2' no tiene el campo '%3' en %4.</translation>
+        <source>%1: o parâmetro &apos;%2&apos; não tem o campo &apos;%3&apos; em %4.</source>
+        <translation>%1: el parámetro &apos;%2&apos; no tiene el campo &apos;%3&apos; en %4.</translation>
     </message>
 </context>
 <context>
@@ -3969,8 +4308,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <translation>Posición %1: se esperaba AND, OR o el fin del criterio.</translation>
     </message>
     <message>
-        <source>Posição %1: esperado "%2".</source>
-        <translation>Posición %1: se esperaba "%2".</translation>
+        <source>Posição %1: esperado &quot;%2&quot;.</source>
+        <translation>Posición %1: se esperaba &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Posição %1: parênteses aninhados demais.</source>
@@ -4005,12 +4344,12 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <translation>Posición %1: escriba la fecha entre comillas simples.</translation>
     </message>
     <message>
-        <source>Posição %1: formato de data não aceito; use 'DD-MM-YYYY'.</source>
-        <translation>Posición %1: formato de fecha no aceptado; use 'DD-MM-YYYY'.</translation>
+        <source>Posição %1: formato de data não aceito; use &apos;DD-MM-YYYY&apos;.</source>
+        <translation>Posición %1: formato de fecha no aceptado; use &apos;DD-MM-YYYY&apos;.</translation>
     </message>
     <message>
-        <source>Posição %1: esperado um valor: um texto entre aspas simples, um número ou TO_DATE('DD/MM/AAAA', 'DD-MM-YYYY').</source>
-        <translation>Posición %1: se esperaba un valor: un texto entre comillas simples, un número o TO_DATE('DD/MM/AAAA', 'DD-MM-YYYY').</translation>
+        <source>Posição %1: esperado um valor: um texto entre aspas simples, um número ou TO_DATE(&apos;DD/MM/AAAA&apos;, &apos;DD-MM-YYYY&apos;).</source>
+        <translation>Posición %1: se esperaba un valor: un texto entre comillas simples, un número o TO_DATE(&apos;DD/MM/AAAA&apos;, &apos;DD-MM-YYYY&apos;).</translation>
     </message>
     <message>
         <source>Posição %1: o campo %2 não é uma data.</source>
@@ -4061,9 +4400,9 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
     </message>
     <message>
         <source>Data Inválida!
-<byte value="xd" />Formato válido : DD/MM/AAAA</source>
+<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
         <translation>¡Fecha Inválida!
-<byte value="xd" />Formato válido : DD/MM/AAAA</translation>
+<byte value="xd"/>Formato válido : DD/MM/AAAA</translation>
     </message>
 </context>
 <context>
@@ -4134,16 +4473,16 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
 <context>
     <name>freightcard::TReturnPamCard</name>
     <message>
-        <source>O código de resultado do %1 não é um número inteiro: "%2".</source>
-        <translation>El código de resultado del %1 no es un número entero: "%2".</translation>
+        <source>O código de resultado do %1 não é um número inteiro: &quot;%2&quot;.</source>
+        <translation>El código de resultado del %1 no es un número entero: &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>A resposta do %1 tem %2 par(es) e não traz o %3º par esperado.</source>
         <translation>La respuesta del %1 tiene %2 par(es) y no trae el %3.º par esperado.</translation>
     </message>
     <message>
-        <source>A resposta do %1 não traz a chave "%2".</source>
-        <translation>La respuesta del %1 no trae la clave "%2".</translation>
+        <source>A resposta do %1 não traz a chave &quot;%2&quot;.</source>
+        <translation>La respuesta del %1 no trae la clave &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -4169,8 +4508,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <translation>La dirección de la descripción (WSDL)</translation>
     </message>
     <message>
-        <source>O namespace do %1 ("%2") não é um URI válido. Corrija %3.</source>
-        <translation>El espacio de nombres (namespace) del %1 ("%2") no es un URI válido. Corrija %3.</translation>
+        <source>O namespace do %1 (&quot;%2&quot;) não é um URI válido. Corrija %3.</source>
+        <translation>El espacio de nombres (namespace) del %1 (&quot;%2&quot;) no es un URI válido. Corrija %3.</translation>
     </message>
     <message>
         <source>A descrição do %1 em %2 traz um namespace que não é um URI válido.</source>
@@ -4184,12 +4523,12 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
 <context>
     <name>net::ChannelSettings</name>
     <message>
-        <source>O tempo limite do %1 ("%2") não é um número inteiro de segundos de 1 a %3. Corrija %4.</source>
-        <translation>El tiempo de espera del %1 ("%2") no es un número entero de segundos de 1 a %3. Corrija %4.</translation>
+        <source>O tempo limite do %1 (&quot;%2&quot;) não é um número inteiro de segundos de 1 a %3. Corrija %4.</source>
+        <translation>El tiempo de espera del %1 (&quot;%2&quot;) no es un número entero de segundos de 1 a %3. Corrija %4.</translation>
     </message>
     <message>
-        <source>O tamanho máximo da resposta do %1 ("%2") não é um número inteiro de KB de 1 a %3. Corrija %4.</source>
-        <translation>El tamaño máximo de la respuesta del %1 ("%2") no es un número entero de KB de 1 a %3. Corrija %4.</translation>
+        <source>O tamanho máximo da resposta do %1 (&quot;%2&quot;) não é um número inteiro de KB de 1 a %3. Corrija %4.</source>
+        <translation>El tamaño máximo de la respuesta del %1 (&quot;%2&quot;) no es un número entero de KB de 1 a %3. Corrija %4.</translation>
     </message>
 </context>
 <context>
@@ -4250,8 +4589,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <translation>El método de la solicitud al %1 no es válido.</translation>
     </message>
     <message>
-        <source>O cabeçalho "%1" do pedido ao %2 não é válido.</source>
-        <translation>El encabezado "%1" de la solicitud al %2 no es válido.</translation>
+        <source>O cabeçalho &quot;%1&quot; do pedido ao %2 não é válido.</source>
+        <translation>El encabezado &quot;%1&quot; de la solicitud al %2 no es válido.</translation>
     </message>
     <message>
         <source>Os cabeçalhos da resposta do %1 em %2 passam de %3 KB.</source>
@@ -4296,16 +4635,16 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <translation>La respuesta del %1 crece más allá del límite al seguir sus referencias.</translation>
     </message>
     <message>
-        <source>A resposta do %1 traz uma referência externa ("%2"), que não é seguida.</source>
-        <translation>La respuesta del %1 trae una referencia externa ("%2"), que no se sigue.</translation>
+        <source>A resposta do %1 traz uma referência externa (&quot;%2&quot;), que não é seguida.</source>
+        <translation>La respuesta del %1 trae una referencia externa (&quot;%2&quot;), que no se sigue.</translation>
     </message>
     <message>
-        <source>A resposta do %1 refere-se ao elemento "%2", que ela não traz.</source>
-        <translation>La respuesta del %1 se refiere al elemento "%2", que ella no trae.</translation>
+        <source>A resposta do %1 refere-se ao elemento &quot;%2&quot;, que ela não traz.</source>
+        <translation>La respuesta del %1 se refiere al elemento &quot;%2&quot;, que ella no trae.</translation>
     </message>
     <message>
-        <source>A resposta do %1 traz uma referência circular ("%2").</source>
-        <translation>La respuesta del %1 trae una referencia circular ("%2").</translation>
+        <source>A resposta do %1 traz uma referência circular (&quot;%2&quot;).</source>
+        <translation>La respuesta del %1 trae una referencia circular (&quot;%2&quot;).</translation>
     </message>
     <message>
         <source>A resposta do %1 veio sem conteúdo.</source>
@@ -4331,8 +4670,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <translation>La respuesta del %1 llegó sin contenido.</translation>
     </message>
     <message>
-        <source>O namespace do %1 ("%2") não é um URI válido.</source>
-        <translation>El espacio de nombres (namespace) del %1 ("%2") no es un URI válido.</translation>
+        <source>O namespace do %1 (&quot;%2&quot;) não é um URI válido.</source>
+        <translation>El espacio de nombres (namespace) del %1 (&quot;%2&quot;) no es un URI válido.</translation>
     </message>
 </context>
 <context>
@@ -4428,8 +4767,8 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
         <translation>servicio de código postal</translation>
     </message>
     <message>
-        <source>A resposta do %1 não é a da operação %2 (veio "%3").</source>
-        <translation>La respuesta del %1 no es la de la operación %2 (vino "%3").</translation>
+        <source>A resposta do %1 não é a da operação %2 (veio &quot;%3&quot;).</source>
+        <translation>La respuesta del %1 no es la de la operación %2 (vino &quot;%3&quot;).</translation>
     </message>
 </context>
 <context>
@@ -4517,345 +4856,6 @@ Foi selecionada a Forma Recepção Produtos/Materiais "Recepcionar pela Etiqueta
     <message>
         <source>&lt;Sem dados para exibir&gt;</source>
         <translation>&lt;Sin datos para mostrar&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>AbreAnexo</name>
-    <message>
-        <source>O nome do arquivo anexo não é válido: "%1".</source>
-        <translation>El nombre del archivo adjunto no es válido: "%1".</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar o arquivo %1: %2</source>
-        <translation>No se pudo grabar el archivo %1: %2</translation>
-    </message>
-    <message>
-        <source>Não foi possível abrir o arquivo %1.</source>
-        <translation>No se pudo abrir el archivo %1.</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Entidade2_FornecedorArmazemDetalhe</name>
-    <message>
-        <source>A tela do fornecedor não está aberta.</source>
-        <translation>La pantalla del proveedor no está abierta.</translation>
-    </message>
-    <message>
-        <source>Armazém Detalhe</source>
-        <translation>Detalle de Almacén</translation>
-    </message>
-    <message>
-        <source>Código Fornecedor</source>
-        <translation>Código Proveedor</translation>
-    </message>
-    <message>
-        <source>Nome Armazém</source>
-        <translation>Nombre Almacén</translation>
-    </message>
-    <message>
-        <source>CEP</source>
-        <translation>Código postal</translation>
-    </message>
-    <message>
-        <source>Endereço</source>
-        <translation>Dirección</translation>
-    </message>
-    <message>
-        <source>Bairro</source>
-        <translation>Barrio</translation>
-    </message>
-    <message>
-        <source>Cidade</source>
-        <translation>Ciudad</translation>
-    </message>
-    <message>
-        <source>UF</source>
-        <translation>UF</translation>
-    </message>
-    <message>
-        <source>Fone</source>
-        <translation>Teléfono</translation>
-    </message>
-    <message>
-        <source>Unidade Medida</source>
-        <translation>Unidad de Medida</translation>
-    </message>
-    <message>
-        <source>Capacidade de Armazenamento</source>
-        <translation>Capacidad de Almacenamiento</translation>
-    </message>
-    <message>
-        <source>Observação</source>
-        <translation>Observación</translation>
-    </message>
-    <message>
-        <source>Pesquisa CEP</source>
-        <translation>Búsqueda de código postal</translation>
-    </message>
-    <message>
-        <source>Cadastrar Cep</source>
-        <translation>Registrar Código postal</translation>
-    </message>
-    <message>
-        <source>Pesquisa Unidade Medida</source>
-        <translation>Búsqueda Unidad de Medida</translation>
-    </message>
-    <message>
-        <source>Cadastro de Unidade de Medida</source>
-        <translation>Registro de Unidades de Medida</translation>
-    </message>
-    <message>
-        <source>Logradouro</source>
-        <translation>Calle</translation>
-    </message>
-    <message>
-        <source>Estado</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Entidade2_Fornecedor_ContasBancarias</name>
-    <message>
-        <source>A tela do fornecedor não está aberta.</source>
-        <translation>La pantalla del proveedor no está abierta.</translation>
-    </message>
-    <message>
-        <source>Contas Bancárias</source>
-        <translation>Cuentas Bancarias</translation>
-    </message>
-    <message>
-        <source>Terceiro(Favorecido)</source>
-        <translation>Tercero(Beneficiario)</translation>
-    </message>
-    <message>
-        <source>Favorecido</source>
-        <translation>Beneficiario</translation>
-    </message>
-    <message>
-        <source>Razão</source>
-        <translation>Razón</translation>
-    </message>
-    <message>
-        <source>Tipo Favorecido</source>
-        <translation>Tipo Beneficiario</translation>
-    </message>
-    <message>
-        <source>Pessoa Jurídica</source>
-        <translation>Persona Jurídica</translation>
-    </message>
-    <message>
-        <source>Pessoa Física</source>
-        <translation>Persona Física</translation>
-    </message>
-    <message>
-        <source>CPF</source>
-        <translation>CPF</translation>
-    </message>
-    <message>
-        <source>CNPJ</source>
-        <translation>CNPJ</translation>
-    </message>
-    <message>
-        <source>Banco</source>
-        <translation>Banco</translation>
-    </message>
-    <message>
-        <source>Agência</source>
-        <translation>Agencia</translation>
-    </message>
-    <message>
-        <source>Dígito</source>
-        <translation>Dígito</translation>
-    </message>
-    <message>
-        <source>Conta</source>
-        <translation>Cuenta</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Conta Corrente</source>
-        <translation>Cuenta Corriente</translation>
-    </message>
-    <message>
-        <source>Conta Poupança</source>
-        <translation>Cuenta de Ahorro</translation>
-    </message>
-    <message>
-        <source>Ativa</source>
-        <translation>Activa</translation>
-    </message>
-    <message>
-        <source>Sim</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>Não</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Pesquisa Favorecido</source>
-        <translation>Búsqueda Beneficiario</translation>
-    </message>
-    <message>
-        <source>Pesquisa Banco</source>
-        <translation>Búsqueda Banco</translation>
-    </message>
-    <message>
-        <source>%1: o formulário não recebeu a tabela do registro.</source>
-        <translation>%1: el formulario no recibió la tabla del registro.</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Razão Social</source>
-        <translation>Razón Social</translation>
-    </message>
-    <message>
-        <source>Favorecido inválido, ou não ativo no Sistema!</source>
-        <translation>¡Beneficiario inválido, o no activo en el Sistema!</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Entidade2_Fornecedor_Ocorrencia</name>
-    <message>
-        <source>A tela do fornecedor não está aberta.</source>
-        <translation>La pantalla del proveedor no está abierta.</translation>
-    </message>
-    <message>
-        <source>Fornecedor Ocorrência</source>
-        <translation>Ocurrencia de Proveedor</translation>
-    </message>
-    <message>
-        <source>Número</source>
-        <translation>Número</translation>
-    </message>
-    <message>
-        <source>Criação</source>
-        <translation>Creación</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Baixado</source>
-        <translation>Leído por</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Entidade2_Fornecedor_Conta_Categoria</name>
-    <message>
-        <source>Esta Categoria de Entrada e esta Conta Contábil já estão cadastradas.</source>
-        <translation>Esta Categoría de Entrada y esta Cuenta Contable ya están registradas.</translation>
-    </message>
-    <message>
-        <source>Erro durante a gravação dos dados.</source>
-        <translation>Error durante la grabación de los datos.</translation>
-    </message>
-    <message>
-        <source>Conta Categoria</source>
-        <translation>Cuenta Categoría</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Empresa</translation>
-    </message>
-    <message>
-        <source>Categoria Entrada</source>
-        <translation>Categoría Entrada</translation>
-    </message>
-    <message>
-        <source>Conta Contábil</source>
-        <translation>Cuenta Contable</translation>
-    </message>
-    <message>
-        <source>Histórico</source>
-        <translation>Histórico</translation>
-    </message>
-    <message>
-        <source>Pesquisa Empresa</source>
-        <translation>Búsqueda Empresa</translation>
-    </message>
-    <message>
-        <source>Pesquisa Categoria Entrada</source>
-        <translation>Búsqueda Categoría Entrada</translation>
-    </message>
-    <message>
-        <source>Pesquisa Conta Contábil</source>
-        <translation>Búsqueda Cuenta Contable</translation>
-    </message>
-    <message>
-        <source>Pesquisa Histórico</source>
-        <translation>Búsqueda Histórico</translation>
-    </message>
-    <message>
-        <source>Deseja gravar os dados?</source>
-        <translation>¿Desea grabar los datos?</translation>
-    </message>
-    <message>
-        <source>A conta contábil deve ser informada!</source>
-        <translation>¡Debe informarse la cuenta contable!</translation>
-    </message>
-    <message>
-        <source>Conta Contábil não cadastrada para empresa informada, ou esta incorreta!!</source>
-        <translation>¡¡Cuenta Contable no registrada para la empresa informada, o está incorrecta!!</translation>
-    </message>
-    <message>
-        <source>Conta Contábil informada está desativada!!</source>
-        <translation>¡¡La Cuenta Contable informada está desactivada!!</translation>
-    </message>
-    <message>
-        <source>Conta Contábil informada não é de último nível!!</source>
-        <translation>¡¡La Cuenta Contable informada no es de último nivel!!</translation>
-    </message>
-    <message>
-        <source>A Empresa informada não possui plano de contas cadastrado ou o usuário não tem permissão para usá-la!!</source>
-        <translation>¡¡La Empresa informada no posee plan de cuentas registrado o el usuario no tiene permiso para usarla!!</translation>
-    </message>
-    <message>
-        <source>A categoria informada não está ativa!</source>
-        <translation>¡La categoría informada no está activa!</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Razão Social</source>
-        <translation>Razón Social</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>Atenção: Por favor, parametrizar as contas na tela de "Parâmetros Contábeis"</source>
-        <translation>Atención: Por favor, parametrice las cuentas en la pantalla de "Parámetros Contables"</translation>
-    </message>
-    <message>
-        <source>Classificação</source>
-        <translation>Clasificación</translation>
-    </message>
-    <message>
-        <source>Não foi localizado conta contábil para empresa, ou não existe no Brevanto!</source>
-        <translation>¡No se localizó cuenta contable para la empresa, o no existe en Brevanto!</translation>
     </message>
 </context>
 </TS>
