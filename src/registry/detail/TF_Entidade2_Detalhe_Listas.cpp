@@ -1,6 +1,8 @@
 // The e-mail and phone lists kept beside the record.
 #include "registry/detail/TF_Entidade2_Detalhe.h"
 
+#include "registry/BotaoLista.h"
+
 #include "common/Comum.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
@@ -60,16 +62,6 @@ private:
     std::function<bool(QEvent *)> m_handler;
 };
 
-QToolButton *botao(QWidget *parent, const char *name, QStyle::StandardPixmap icon)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 // Writes the list's posted or deleted row at once, inside the transaction
 // that is open (the detail's), and empties the cache.
 void aplica(db::Query &q)
@@ -98,8 +90,8 @@ QWidget *TF_Entidade2_Detalhe::criaAbaEmail()
     GridEmail->setEditable(true);
 
     m_botoesEmail = new QWidget(page);
-    SpeedButton24 = botao(m_botoesEmail, "SpeedButton24", QStyle::SP_FileDialogNewFolder);
-    SpeedButton25 = botao(m_botoesEmail, "SpeedButton25", QStyle::SP_TrashIcon);
+    SpeedButton24 = registry::novoBotaoLista(m_botoesEmail, "SpeedButton24", QStyle::SP_FileDialogNewFolder);
+    SpeedButton25 = registry::novoBotaoLista(m_botoesEmail, "SpeedButton25", QStyle::SP_TrashIcon);
     auto *botoes = new QHBoxLayout(m_botoesEmail);
     botoes->setContentsMargins(0, 0, 0, 0);
     botoes->addWidget(SpeedButton24);
@@ -144,8 +136,8 @@ QWidget *TF_Entidade2_Detalhe::criaAbaTelefones()
     cc->setTabKeyNavigation(true);
 
     m_botoesTelefone = new QWidget(grupo);
-    B_Adiciona = botao(m_botoesTelefone, "B_Adiciona", QStyle::SP_FileDialogNewFolder);
-    B_Exclui = botao(m_botoesTelefone, "B_Exclui", QStyle::SP_TrashIcon);
+    B_Adiciona = registry::novoBotaoLista(m_botoesTelefone, "B_Adiciona", QStyle::SP_FileDialogNewFolder);
+    B_Exclui = registry::novoBotaoLista(m_botoesTelefone, "B_Exclui", QStyle::SP_TrashIcon);
     auto *botoes = new QHBoxLayout(m_botoesTelefone);
     botoes->setContentsMargins(0, 0, 0, 0);
     botoes->addWidget(B_Adiciona);

@@ -4,6 +4,8 @@
 // account the database makes for the supplier under a synthetic account.
 #include "registry/supplier/TF_Entidade2_Fornecedor.h"
 
+#include "registry/BotaoLista.h"
+
 #include "common/Comum.h"
 #include "framework/LookupField.h"
 #include "platform/core/Error.h"
@@ -94,26 +96,6 @@ QString contaSintetica()
                           " ORDER BY CASE WHEN C.CODIGO_EMPRESA = :EMPRESA THEN 0 ELSE 1 END, C.CODIGO_EMPRESA\n"
                           " LIMIT 1")
         .arg(ct::grupo());
-}
-
-QToolButton *botaoLista(QWidget *parent, const char *name, QStyle::StandardPixmap icon)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QHBoxLayout *linhaDeBotoes(std::initializer_list<QWidget *> botoes)
-{
-    auto *l = new QHBoxLayout;
-    l->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *b : botoes)
-        l->addWidget(b);
-    l->addStretch(1);
-    return l;
 }
 
 bool dentroDe(const QWidget *w, const QWidget *container)
@@ -246,8 +228,8 @@ void TF_Entidade2_Fornecedor::criaListasContabilidade()
     // "Por Empresa".
     gbContaEmpresa = new QGroupBox(painel);
     gbContaEmpresa->setObjectName(QStringLiteral("gbContaEmpresa"));
-    btnAdicionaContaEmpresa = botaoLista(gbContaEmpresa, "btnAdicionaContaEmpresa", QStyle::SP_FileDialogNewFolder);
-    btnExcluiContaEmpresa = botaoLista(gbContaEmpresa, "btnExcluiContaEmpresa", QStyle::SP_TrashIcon);
+    btnAdicionaContaEmpresa = registry::novoBotaoLista(gbContaEmpresa, "btnAdicionaContaEmpresa", QStyle::SP_FileDialogNewFolder);
+    btnExcluiContaEmpresa = registry::novoBotaoLista(gbContaEmpresa, "btnExcluiContaEmpresa", QStyle::SP_TrashIcon);
     m_parametroContaModel = new ui::DatasetModel(Q_ParametroConta, this);
     ui::GridColumn razao{QStringLiteral("RAZAO_SOCIAL_EMPRESA"), QString(), 200};
     razao.readOnly = true;
@@ -265,7 +247,7 @@ void TF_Entidade2_Fornecedor::criaListasContabilidade()
     grdParametroConta->setEditable(true);
     grdParametroConta->setTabKeyNavigation(true);
     auto *empresaLayout = new QVBoxLayout(gbContaEmpresa);
-    empresaLayout->addLayout(linhaDeBotoes({btnAdicionaContaEmpresa, btnExcluiContaEmpresa}));
+    empresaLayout->addLayout(registry::linhaDeBotoes({btnAdicionaContaEmpresa, btnExcluiContaEmpresa}));
     empresaLayout->addWidget(grdParametroConta);
 
     // "Criar Conta Analítica Automaticamente".
@@ -283,7 +265,7 @@ void TF_Entidade2_Fornecedor::criaListasContabilidade()
     lblDescricaoContaSintetica = new QLabel(pnlContaAnalitica);
     lblDescricaoContaSintetica->setObjectName(QStringLiteral("lblDescricaoContaSintetica"));
     lblDescricaoContaSintetica->setWordWrap(true);
-    btnConfirmaContaAnalitica = botaoLista(pnlContaAnalitica, "btnConfirmaContaAnalitica", QStyle::SP_DialogApplyButton);
+    btnConfirmaContaAnalitica = registry::novoBotaoLista(pnlContaAnalitica, "btnConfirmaContaAnalitica", QStyle::SP_DialogApplyButton);
     auto *rotuloSintetica = new QLabel(pnlContaAnalitica);
     rotuloSintetica->setObjectName(QStringLiteral("lblContaSintetica"));
     rotuloSintetica->setBuddy(edtContaSintetica);
@@ -297,7 +279,7 @@ void TF_Entidade2_Fornecedor::criaListasContabilidade()
     caixa->addStretch(1);
     analitica->addLayout(caixa, 0, 1);
     analitica->addWidget(lblDescricaoContaSintetica, 1, 0, 1, 2);
-    analitica->addLayout(linhaDeBotoes({btnConfirmaContaAnalitica}), 2, 0, 1, 2);
+    analitica->addLayout(registry::linhaDeBotoes({btnConfirmaContaAnalitica}), 2, 0, 1, 2);
     analitica->setRowStretch(3, 1);
     analitica->setColumnStretch(1, 1);
     pnlContaAnalitica->setVisible(false);
@@ -305,9 +287,9 @@ void TF_Entidade2_Fornecedor::criaListasContabilidade()
     // "Por Categoria de Entrada".
     gbContaCategoria = new QGroupBox(painel);
     gbContaCategoria->setObjectName(QStringLiteral("gbContaCategoria"));
-    btnAdicionaContaCategoria = botaoLista(gbContaCategoria, "btnAdicionaContaCategoria", QStyle::SP_FileDialogNewFolder);
-    btnModificaContaCategoria = botaoLista(gbContaCategoria, "btnModificaContaCategoria", QStyle::SP_FileDialogDetailedView);
-    btnExcluiContaCategoria = botaoLista(gbContaCategoria, "btnExcluiContaCategoria", QStyle::SP_TrashIcon);
+    btnAdicionaContaCategoria = registry::novoBotaoLista(gbContaCategoria, "btnAdicionaContaCategoria", QStyle::SP_FileDialogNewFolder);
+    btnModificaContaCategoria = registry::novoBotaoLista(gbContaCategoria, "btnModificaContaCategoria", QStyle::SP_FileDialogDetailedView);
+    btnExcluiContaCategoria = registry::novoBotaoLista(gbContaCategoria, "btnExcluiContaCategoria", QStyle::SP_TrashIcon);
     m_contaCategoriaModel = new ui::DatasetModel(qryContaCategoria, this);
     m_contaCategoriaModel->setColumns({
         ui::GridColumn{QStringLiteral("CODIGO_EMPRESA"), QString(), 60, Qt::AlignRight | Qt::AlignVCenter},
@@ -322,7 +304,7 @@ void TF_Entidade2_Fornecedor::criaListasContabilidade()
     grdContaCategoria->setDatasetModel(m_contaCategoriaModel);
     auto *categoriaLayout = new QVBoxLayout(gbContaCategoria);
     categoriaLayout->addLayout(
-        linhaDeBotoes({btnAdicionaContaCategoria, btnModificaContaCategoria, btnExcluiContaCategoria}));
+        registry::linhaDeBotoes({btnAdicionaContaCategoria, btnModificaContaCategoria, btnExcluiContaCategoria}));
     categoriaLayout->addWidget(grdContaCategoria);
 
     auto *topo = new QHBoxLayout;

@@ -3,6 +3,8 @@
 // open transaction; the loop that adds all materials commits after each row.
 #include "registry/supplier/TF_Entidade2_Fornecedor.h"
 
+#include "registry/BotaoLista.h"
+
 #include "common/Comum.h"
 #include "framework/OrdenarPorTitulo.h"
 #include "platform/core/Error.h"
@@ -102,16 +104,6 @@ struct ColunaPesquisa {
 constexpr ColunaPesquisa colunasFamiliaGrupo[] = {
     {"CODIGO_FAMILIA", true}, {"DESCRICAO_FAMILIA", false}, {"CODIGO_GRUPO", true}, {"DESCRICAO_GRUPO", false}};
 constexpr ColunaPesquisa colunasMaterial[] = {{"CODIGO_MATERIAL", true}, {"NOME", false}};
-
-QToolButton *botaoLista(QWidget *parent, const char *name, QStyle::StandardPixmap icon)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 // A grid's context menu items answer their keys while the grid has the
 // focus, before the form's own shortcuts and the grid's use of Enter.
@@ -216,10 +208,10 @@ void TF_Entidade2_Fornecedor::criaFornecimento()
     lp->addWidget(cbPesquisaFamiliaGrupo);
     lp->addWidget(edtPesquisaFamiliaGrupo, 1);
 
-    btnAdicionaFamiliaGrupo = botaoLista(familias, "btnAdicionaFamiliaGrupo", QStyle::SP_FileDialogNewFolder);
-    btnModificaFamiliaGrupo = botaoLista(familias, "btnModificaFamiliaGrupo", QStyle::SP_FileDialogDetailedView);
-    btnExcluiFamiliaGrupo = botaoLista(familias, "btnExcluiFamiliaGrupo", QStyle::SP_TrashIcon);
-    btnAdicionaTodos = botaoLista(familias, "btnAdicionaTodos", QStyle::SP_DialogYesButton);
+    btnAdicionaFamiliaGrupo = registry::novoBotaoLista(familias, "btnAdicionaFamiliaGrupo", QStyle::SP_FileDialogNewFolder);
+    btnModificaFamiliaGrupo = registry::novoBotaoLista(familias, "btnModificaFamiliaGrupo", QStyle::SP_FileDialogDetailedView);
+    btnExcluiFamiliaGrupo = registry::novoBotaoLista(familias, "btnExcluiFamiliaGrupo", QStyle::SP_TrashIcon);
+    btnAdicionaTodos = registry::novoBotaoLista(familias, "btnAdicionaTodos", QStyle::SP_DialogYesButton);
     auto *bf = new QHBoxLayout;
     for (QToolButton *b : {btnAdicionaFamiliaGrupo, btnModificaFamiliaGrupo, btnExcluiFamiliaGrupo, btnAdicionaTodos})
         bf->addWidget(b);
@@ -255,9 +247,9 @@ void TF_Entidade2_Fornecedor::criaFornecimento()
     lpm->addWidget(cbPesquisaMaterial);
     lpm->addWidget(edtPesquisaMaterial, 1);
 
-    btnAdicionaMaterial = botaoLista(materiais, "btnAdicionaMaterial", QStyle::SP_FileDialogNewFolder);
-    btnModificaMaterial = botaoLista(materiais, "btnModificaMaterial", QStyle::SP_FileDialogDetailedView);
-    btnExcluiMaterial = botaoLista(materiais, "btnExcluiMaterial", QStyle::SP_TrashIcon);
+    btnAdicionaMaterial = registry::novoBotaoLista(materiais, "btnAdicionaMaterial", QStyle::SP_FileDialogNewFolder);
+    btnModificaMaterial = registry::novoBotaoLista(materiais, "btnModificaMaterial", QStyle::SP_FileDialogDetailedView);
+    btnExcluiMaterial = registry::novoBotaoLista(materiais, "btnExcluiMaterial", QStyle::SP_TrashIcon);
     auto *bm = new QHBoxLayout;
     for (QToolButton *b : {btnAdicionaMaterial, btnModificaMaterial, btnExcluiMaterial})
         bm->addWidget(b);

@@ -4,6 +4,8 @@
 // the sub-form's save then commits the open transaction.
 #include "registry/supplier/TF_Entidade2_Fornecedor.h"
 
+#include "registry/BotaoLista.h"
+
 #include "common/Comum.h"
 #include "platform/core/Error.h"
 #include "platform/db/DataSource.h"
@@ -94,16 +96,6 @@ void escritaImediata(db::Query *q)
     q->afterPost = [](db::Query &d) { aplica(d); };
     q->beforeDelete = [](db::Query &d) { aplica(d); };
     q->afterDelete = [](db::Query &d) { aplica(d); };
-}
-
-QToolButton *botao(QWidget *parent, const char *name, QStyle::StandardPixmap icon)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
 }
 
 // A list's page: its three buttons over its grid.
@@ -237,9 +229,9 @@ void TF_Entidade2_Fornecedor::criaOcorrenciasArmazensContas()
         ui::GridColumn{QStringLiteral("DATA_LEITURA"), QString(), 120, Qt::AlignLeft | Qt::AlignVCenter,
                        QStringLiteral("dd/mm/yyyy hh:nn")},
     });
-    btnAdicionaOcorrencia = botao(tsOcorrencia, "btnAdicionaOcorrencia", QStyle::SP_FileDialogNewFolder);
-    btnModificaOcorrencia = botao(tsOcorrencia, "btnModificaOcorrencia", QStyle::SP_FileDialogDetailedView);
-    btnExcluiOcorrencia = botao(tsOcorrencia, "btnExcluiOcorrencia", QStyle::SP_TrashIcon);
+    btnAdicionaOcorrencia = registry::novoBotaoLista(tsOcorrencia, "btnAdicionaOcorrencia", QStyle::SP_FileDialogNewFolder);
+    btnModificaOcorrencia = registry::novoBotaoLista(tsOcorrencia, "btnModificaOcorrencia", QStyle::SP_FileDialogDetailedView);
+    btnExcluiOcorrencia = registry::novoBotaoLista(tsOcorrencia, "btnExcluiOcorrencia", QStyle::SP_TrashIcon);
     grdOcorrencia = montaPagina(tsOcorrencia, m_ocorrenciaModel, "grdOcorrencia",
                                 {btnAdicionaOcorrencia, btnModificaOcorrencia, btnExcluiOcorrencia});
 
@@ -256,9 +248,9 @@ void TF_Entidade2_Fornecedor::criaOcorrenciasArmazensContas()
                        QStringLiteral(",0.000")},
         ui::GridColumn{QStringLiteral("OBSERVACAO"), QString(), 250},
     });
-    btnAdicionaArmazem = botao(tsArmazem, "btnAdicionaArmazem", QStyle::SP_FileDialogNewFolder);
-    btnModificaArmazem = botao(tsArmazem, "btnModificaArmazem", QStyle::SP_FileDialogDetailedView);
-    btnExcluiArmazem = botao(tsArmazem, "btnExcluiArmazem", QStyle::SP_TrashIcon);
+    btnAdicionaArmazem = registry::novoBotaoLista(tsArmazem, "btnAdicionaArmazem", QStyle::SP_FileDialogNewFolder);
+    btnModificaArmazem = registry::novoBotaoLista(tsArmazem, "btnModificaArmazem", QStyle::SP_FileDialogDetailedView);
+    btnExcluiArmazem = registry::novoBotaoLista(tsArmazem, "btnExcluiArmazem", QStyle::SP_TrashIcon);
     grdArmazem = montaPagina(tsArmazem, m_armazemModel, "grdArmazem",
                              {btnAdicionaArmazem, btnModificaArmazem, btnExcluiArmazem});
 
@@ -287,9 +279,9 @@ void TF_Entidade2_Fornecedor::criaOcorrenciasArmazensContas()
             return QColor();
         return column == 7 ? QColor(Qt::red) : QApplication::palette().color(QPalette::Window);
     };
-    btnAdicionaConta = botao(tsContasBancarias, "btnAdicionaConta", QStyle::SP_FileDialogNewFolder);
-    btnModificaConta = botao(tsContasBancarias, "btnModificaConta", QStyle::SP_FileDialogDetailedView);
-    btnExcluiConta = botao(tsContasBancarias, "btnExcluiConta", QStyle::SP_TrashIcon);
+    btnAdicionaConta = registry::novoBotaoLista(tsContasBancarias, "btnAdicionaConta", QStyle::SP_FileDialogNewFolder);
+    btnModificaConta = registry::novoBotaoLista(tsContasBancarias, "btnModificaConta", QStyle::SP_FileDialogDetailedView);
+    btnExcluiConta = registry::novoBotaoLista(tsContasBancarias, "btnExcluiConta", QStyle::SP_TrashIcon);
     grdContaCorrente = montaPagina(tsContasBancarias, m_contaModel, "grdContaCorrente",
                                    {btnAdicionaConta, btnModificaConta, btnExcluiConta});
     connect(grdContaCorrente, &ui::DataGrid::rowDoubleClicked, this,
