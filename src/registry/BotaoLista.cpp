@@ -15,6 +15,15 @@ QToolButton *novoBotaoLista(QWidget *parent, const char *name, QStyle::StandardP
     return b;
 }
 
+QToolButton *novoBotaoBusca(QWidget *parent, const char *name)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(QStringLiteral("..."));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
 QHBoxLayout *linhaDeBotoes(std::initializer_list<QWidget *> botoes)
 {
     auto *l = new QHBoxLayout;

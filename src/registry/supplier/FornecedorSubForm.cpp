@@ -1,5 +1,7 @@
 #include "registry/supplier/FornecedorSubForm.h"
 
+#include "registry/BotaoLista.h"
+
 #include "framework/TF_PesquisaGlobal.h"
 #include "platform/core/Error.h"
 #include "platform/db/DatabaseError.h"
@@ -134,15 +136,6 @@ QVariant FornecedorSubForm::pesquisa(const QString &sql, int resultado, bool pal
     dialogo->ResultField = resultado;
     dialogo->WordSearch = palavra;
     return dialogo->Open();
-}
-
-QToolButton *FornecedorSubForm::botaoBusca(QWidget *parent, const char *name)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
 }
 
 QLabel *FornecedorSubForm::rotuloNome(QWidget *parent, const char *name)

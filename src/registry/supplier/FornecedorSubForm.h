@@ -59,7 +59,6 @@ protected:
     QVariant pesquisa(const QString &sql, int resultado, bool palavra,
                       std::initializer_list<std::pair<QString, QVariant>> valores = {});
 
-    static QToolButton *botaoBusca(QWidget *parent, const char *name);
     static QLabel *rotuloNome(QWidget *parent, const char *name);
 
 private:

@@ -1,5 +1,7 @@
 #include "registry/supplier/TF_Entidade2_FornecedorArmazemDetalhe.h"
 
+#include "registry/BotaoLista.h"
+
 #include "common/Comum.h"
 #include "framework/LookupField.h"
 #include "framework/TF_PesquisaGlobal.h"
@@ -36,25 +38,6 @@ db::DataSource *fonte()
     return F_Entidade2_Fornecedor->dsArmazem;
 }
 
-QToolButton *busca(QWidget *parent, const char *name)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QHBoxLayout *linha(std::initializer_list<QWidget *> widgets)
-{
-    auto *l = new QHBoxLayout;
-    l->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *w : widgets)
-        l->addWidget(w);
-    l->addStretch();
-    return l;
-}
-
 } // namespace
 
 TF_Entidade2_FornecedorArmazemDetalhe::TF_Entidade2_FornecedorArmazemDetalhe(QWidget *owner) : TF_DetailGrid2(owner)
@@ -77,7 +60,7 @@ TF_Entidade2_FornecedorArmazemDetalhe::TF_Entidade2_FornecedorArmazemDetalhe(QWi
 
     dbeCodigoFornecedor = edit("dbeCodigoFornecedor", "CODIGO_FORNECEDOR", 10, 100);
     dbeCodigoFornecedor->setEnabled(false);
-    bFornecedor = busca(area, "bFornecedor");
+    bFornecedor = registry::novoBotaoBusca(area, "bFornecedor");
     bFornecedor->setEnabled(false);
     dbtRazaoSocial = new ui::DBText(area);
     dbtRazaoSocial->setObjectName(QStringLiteral("dbtRazaoSocial"));
@@ -85,8 +68,8 @@ TF_Entidade2_FornecedorArmazemDetalhe::TF_Entidade2_FornecedorArmazemDetalhe(QWi
     dbtRazaoSocial->setMinimumWidth(260);
     dbeNome = edit("dbeNome", "NOME", 60, 0, upper);
     dbdtCEP = edit("dbdtCEP", "CEP", 9, 100);
-    bCEP = busca(area, "bCEP");
-    bCadRegiao = busca(area, "bCadRegiao");
+    bCEP = registry::novoBotaoBusca(area, "bCEP");
+    bCadRegiao = registry::novoBotaoBusca(area, "bCadRegiao");
     bCadRegiao->setText(QStringLiteral("+"));
     dbeEndereco = edit("dbeEndereco", "ENDERECO", 100, 0, upper);
     dbeBairro = edit("dbeBairro", "BAIRRO", 60, 0, upper);
@@ -98,8 +81,8 @@ TF_Entidade2_FornecedorArmazemDetalhe::TF_Entidade2_FornecedorArmazemDetalhe(QWi
     }
     dbeFone = edit("dbeFone", "FONE", 20, 160);
     dbdtUnidade = edit("dbdtUnidade", "UNIDADE_MEDIDA", 6, 80, upper);
-    bUnidade = busca(area, "bUnidade");
-    bCadUnidade = busca(area, "bCadUnidade");
+    bUnidade = registry::novoBotaoBusca(area, "bUnidade");
+    bCadUnidade = registry::novoBotaoBusca(area, "bCadUnidade");
     bCadUnidade->setText(QStringLiteral("+"));
     dbeCapacidade = new ui::DBNumericEdit(area);
     dbeCapacidade->setObjectName(QStringLiteral("dbeCapacidade"));
@@ -132,21 +115,21 @@ TF_Entidade2_FornecedorArmazemDetalhe::TF_Entidade2_FornecedorArmazemDetalhe(QWi
     grid->setContentsMargins(12, 12, 12, 12);
     int row = 0;
     grid->addWidget(rotulo("lblCodigoFornecedor", dbeCodigoFornecedor), row, 0);
-    grid->addLayout(linha({dbeCodigoFornecedor, bFornecedor, dbtRazaoSocial}), row++, 1);
+    grid->addLayout(registry::linhaDeBotoes({dbeCodigoFornecedor, bFornecedor, dbtRazaoSocial}), row++, 1);
     grid->addWidget(rotulo("lblNome", dbeNome), row, 0);
     grid->addWidget(dbeNome, row++, 1);
     grid->addWidget(rotulo("lblCEP", dbdtCEP), row, 0);
-    grid->addLayout(linha({dbdtCEP, bCEP, bCadRegiao}), row++, 1);
+    grid->addLayout(registry::linhaDeBotoes({dbdtCEP, bCEP, bCadRegiao}), row++, 1);
     grid->addWidget(rotulo("lblEndereco", dbeEndereco), row, 0);
     grid->addWidget(dbeEndereco, row++, 1);
     grid->addWidget(rotulo("lblBairro", dbeBairro), row, 0);
     grid->addWidget(dbeBairro, row++, 1);
     grid->addWidget(rotulo("lblCidade", dbeCidade), row, 0);
-    grid->addLayout(linha({dbeCidade, rotulo("lblEstado", dbeEstado), dbeEstado}), row++, 1);
+    grid->addLayout(registry::linhaDeBotoes({dbeCidade, rotulo("lblEstado", dbeEstado), dbeEstado}), row++, 1);
     grid->addWidget(rotulo("lblFone", dbeFone), row, 0);
     grid->addWidget(dbeFone, row++, 1);
     grid->addWidget(rotulo("lblUnidade", dbdtUnidade), row, 0);
-    grid->addLayout(linha({dbdtUnidade, bUnidade, bCadUnidade}), row++, 1);
+    grid->addLayout(registry::linhaDeBotoes({dbdtUnidade, bUnidade, bCadUnidade}), row++, 1);
     grid->addWidget(rotulo("lblCapacidade", dbeCapacidade), row, 0);
     grid->addWidget(dbeCapacidade, row++, 1);
     grid->addWidget(rotulo("lblObservacao", dbmObservacao), row, 0, Qt::AlignTop);

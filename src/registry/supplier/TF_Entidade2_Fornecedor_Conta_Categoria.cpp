@@ -1,5 +1,7 @@
 #include "registry/supplier/TF_Entidade2_Fornecedor_Conta_Categoria.h"
 
+#include "registry/BotaoLista.h"
+
 #include "common/Comum.h"
 #include "framework/LookupField.h"
 #include "platform/core/Error.h"
@@ -50,15 +52,6 @@ QString empresaPermitida()
                           " WHERE E.CODIGO_EMPRESA = :EMPRESA\n"
                           "   AND KAVRA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
                           "   AND EXISTS (SELECT 1 FROM KAVRA_FIS.CONTA_CONTABIL C WHERE C.CODIGO_EMPRESA = E.CODIGO_EMPRESA)");
-}
-
-QToolButton *busca(QWidget *parent, const char *name)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
 }
 
 QLabel *nomeAoLado(QWidget *parent, const char *name)
@@ -126,20 +119,20 @@ TF_Entidade2_Fornecedor_Conta_Categoria::TF_Entidade2_Fornecedor_Conta_Categoria
         return e;
     };
     DBEdit4 = caixa("DBEdit4", "CODIGO_EMPRESA");
-    b_pesquisaEmpresa = busca(area, "b_pesquisaEmpresa");
+    b_pesquisaEmpresa = registry::novoBotaoBusca(area, "b_pesquisaEmpresa");
     dbtRazaoSocialEmpresa = new ui::DBText(area);
     dbtRazaoSocialEmpresa->setObjectName(QStringLiteral("dbtRazaoSocialEmpresa"));
     dbtRazaoSocialEmpresa->setDataSource(dsContaCategoria, QStringLiteral("RAZAO_SOCIAL_EMPRESA"));
     dbtRazaoSocialEmpresa->setFrameShape(QFrame::StyledPanel);
     dbtRazaoSocialEmpresa->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     dbeCategEntrada = caixa("dbeCategEntrada", "SEQUENCIAL_CATEGORIA_ENTRADA");
-    sbPesquisaCategoriaEntrada = busca(area, "sbPesquisaCategoriaEntrada");
+    sbPesquisaCategoriaEntrada = registry::novoBotaoBusca(area, "sbPesquisaCategoriaEntrada");
     lbCtaEntrada = nomeAoLado(area, "lbCtaEntrada");
     dbeCtaContabil = caixa("dbeCtaContabil", "NUMERO_CONTA");
-    sbPesquisaContaContabil = busca(area, "sbPesquisaContaContabil");
+    sbPesquisaContaContabil = registry::novoBotaoBusca(area, "sbPesquisaContaContabil");
     lbCtaContabil = nomeAoLado(area, "lbCtaContabil");
     DBEdit3 = caixa("DBEdit3", "CODIGO_HISTORICO");
-    b_historico = busca(area, "b_historico");
+    b_historico = registry::novoBotaoBusca(area, "b_historico");
     dbtDescricaoHistorico = new ui::DBText(area);
     dbtDescricaoHistorico->setObjectName(QStringLiteral("dbtDescricaoHistorico"));
     dbtDescricaoHistorico->setDataSource(dsContaCategoria, QStringLiteral("DESCRICAO_HISTORICO"));

@@ -1,5 +1,7 @@
 #include "registry/supplier/TF_Entidade2_Fornecedor_ContasBancarias.h"
 
+#include "registry/BotaoLista.h"
+
 #include "common/Comum.h"
 #include "framework/LookupField.h"
 #include "framework/TF_PesquisaGlobal5.h"
@@ -27,25 +29,6 @@ db::DataSource *fonte()
     if (!F_Entidade2_Fornecedor)
         throw core::Error(TF_Entidade2_Fornecedor_ContasBancarias::tr("A tela do fornecedor não está aberta."));
     return F_Entidade2_Fornecedor->DsContaCorrenteEntidade;
-}
-
-QToolButton *busca(QWidget *parent, const char *name)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QHBoxLayout *linha(std::initializer_list<QWidget *> widgets)
-{
-    auto *l = new QHBoxLayout;
-    l->setContentsMargins(0, 0, 0, 0);
-    for (QWidget *w : widgets)
-        l->addWidget(w);
-    l->addStretch();
-    return l;
 }
 
 // The module's pick list of the later generation; a screen opened alone makes its own.
@@ -113,7 +96,7 @@ TF_Entidade2_Fornecedor_ContasBancarias::TF_Entidade2_Fornecedor_ContasBancarias
     chkTerceiro->setValues(1, 0);
     chkTerceiro->setDataSource(ds, QStringLiteral("BENEFICIARIO_TERCEIRO"));
     edtFavorecido = edit("edtFavorecido", "CODIGO_FORNECEDOR", 10, 100);
-    btnFavorecido = busca(area, "btnFavorecido");
+    btnFavorecido = registry::novoBotaoBusca(area, "btnFavorecido");
     dbtFavorecido = texto("dbtFavorecido", "RAZAO_FAVORECIDO");
     DBEdit6 = edit("DBEdit6", "NOME", 100, 0);
     DBEdit6->setCharCase(ui::TextEdit::CharCase::Upper);
@@ -123,7 +106,7 @@ TF_Entidade2_Fornecedor_ContasBancarias::TF_Entidade2_Fornecedor_ContasBancarias
     edtCnpjCpf = edit("edtCnpjCpf", "CNPJ_CPF_FAVORECIDO", 0, 180);
     Label9->setBuddy(edtCnpjCpf);
     DBEdit1 = edit("DBEdit1", "CODIGO_BANCO", 3, 60);
-    b_pesquisaBanco = busca(area, "b_pesquisaBanco");
+    b_pesquisaBanco = registry::novoBotaoBusca(area, "b_pesquisaBanco");
     dbtNomeBanco = texto("dbtNomeBanco", "NOME_BANCO");
     dbeAgencia = edit("dbeAgencia", "AGENCIA", 10, 100);
     dbeDigitoAgencia = edit("dbeDigitoAgencia", "DIGITO_AGENCIA", 2, 40);
@@ -145,18 +128,18 @@ TF_Entidade2_Fornecedor_ContasBancarias::TF_Entidade2_Fornecedor_ContasBancarias
     int row = 0;
     grid->addWidget(chkTerceiro, row++, 1);
     grid->addWidget(lblFavorecido, row, 0);
-    grid->addLayout(linha({edtFavorecido, btnFavorecido, dbtFavorecido}), row++, 1);
+    grid->addLayout(registry::linhaDeBotoes({edtFavorecido, btnFavorecido, dbtFavorecido}), row++, 1);
     grid->addWidget(lblRazao, row, 0);
     grid->addWidget(DBEdit6, row++, 1);
     grid->addWidget(rdgTipo, row++, 0, 1, 2);
     grid->addWidget(Label9, row, 0);
     grid->addWidget(edtCnpjCpf, row++, 1);
     grid->addWidget(lblBanco, row, 0);
-    grid->addLayout(linha({DBEdit1, b_pesquisaBanco, dbtNomeBanco}), row++, 1);
+    grid->addLayout(registry::linhaDeBotoes({DBEdit1, b_pesquisaBanco, dbtNomeBanco}), row++, 1);
     grid->addWidget(lblAgencia, row, 0);
-    grid->addLayout(linha({dbeAgencia, lblDigitoAgencia, dbeDigitoAgencia}), row++, 1);
+    grid->addLayout(registry::linhaDeBotoes({dbeAgencia, lblDigitoAgencia, dbeDigitoAgencia}), row++, 1);
     grid->addWidget(lblConta, row, 0);
-    grid->addLayout(linha({dbeConta, lblDigitoConta, dbeDigitoConta}), row++, 1);
+    grid->addLayout(registry::linhaDeBotoes({dbeConta, lblDigitoConta, dbeDigitoConta}), row++, 1);
     grid->addWidget(rdgTipoFavorecido, row++, 0, 1, 2);
     grid->addWidget(rdgAtiva, row++, 0, 1, 2);
     grid->setRowStretch(row, 1);

@@ -1,5 +1,7 @@
 #include "registry/supplier/TF_Entidade2_Fornecedor_Grupo.h"
 
+#include "registry/BotaoLista.h"
+
 #include "common/Comum.h"
 #include "framework/LookupField.h"
 #include "platform/core/Error.h"
@@ -55,12 +57,12 @@ TF_Entidade2_Fornecedor_Grupo::TF_Entidade2_Fornecedor_Grupo(QWidget *owner) : F
     dbeFamilia = new ui::DBEdit(area);
     dbeFamilia->setObjectName(QStringLiteral("dbeFamilia"));
     dbeFamilia->setDataSource(dsGrupoFornecedor, QStringLiteral("CODIGO_FAMILIA"));
-    sbPesquisaFamilia = botaoBusca(area, "sbPesquisaFamilia");
+    sbPesquisaFamilia = registry::novoBotaoBusca(area, "sbPesquisaFamilia");
     lbFamilia = rotuloNome(area, "lbFamilia");
     dbeGrupo = new ui::DBEdit(area);
     dbeGrupo->setObjectName(QStringLiteral("dbeGrupo"));
     dbeGrupo->setDataSource(dsGrupoFornecedor, QStringLiteral("CODIGO_GRUPO"));
-    sbPesquisaGrupo = botaoBusca(area, "sbPesquisaGrupo");
+    sbPesquisaGrupo = registry::novoBotaoBusca(area, "sbPesquisaGrupo");
     lbGrupo = rotuloNome(area, "lbGrupo");
     for (ui::DBEdit *e : {dbeFamilia, dbeGrupo})
         e->setMaximumWidth(90);

@@ -1,5 +1,7 @@
 #include "registry/supplier/TF_Entidade2_Fornecedor_Grupo_Adiciona.h"
 
+#include "registry/BotaoLista.h"
+
 #include "common/Comum.h"
 #include "framework/LookupField.h"
 #include "framework/TF_PesquisaGlobal.h"
@@ -54,13 +56,7 @@ TF_Entidade2_Fornecedor_Grupo_Adiciona::TF_Entidade2_Fornecedor_Grupo_Adiciona(Q
         e->setMaximumWidth(100);
         return e;
     };
-    const auto busca = [area](const char *name) {
-        auto *b = new QToolButton(area);
-        b->setObjectName(QLatin1String(name));
-        b->setText(QStringLiteral("..."));
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
+    const auto busca = [area](const char *name) { return registry::novoBotaoBusca(area, name); };
     const auto nome = [area](const char *name) {
         auto *l = new QLabel(area);
         l->setObjectName(QLatin1String(name));

@@ -2,6 +2,8 @@
 // pages of the lists, and their texts in the language shown.
 #include "registry/supplier/TF_Entidade2_Fornecedor.h"
 
+#include "registry/BotaoLista.h"
+
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBCheckBox.h"
@@ -59,15 +61,6 @@ ui::DBText *nome(QWidget *parent, const char *name, db::DataSource *ds, const ch
     t->setMinimumWidth(200);
     t->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return t;
-}
-
-QToolButton *busca(QWidget *parent, const char *name)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
 }
 
 QHBoxLayout *linha(std::initializer_list<QWidget *> widgets)
@@ -170,7 +163,7 @@ QWidget *TF_Entidade2_Fornecedor::criaAbaInformacoes()
     dbeCGCMatriz = edit(page, "dbeCGCMatriz", "CGC_MATRIZ", 0, ui::TextEdit::CharCase::Normal);
     dbeCodigoBanco = edit(page, "dbeCodigoBanco", "CODIGO_BANCO", 3, ui::TextEdit::CharCase::Normal);
     dbeCodigoBanco->setMaximumWidth(60);
-    sbPesquisaBanco = busca(page, "sbPesquisaBanco");
+    sbPesquisaBanco = registry::novoBotaoBusca(page, "sbPesquisaBanco");
     dbtBanco = nome(page, "dbtBanco", dsFornecedor, "DESCRICAO_BANCO");
     dbeAgencia = edit(page, "dbeAgencia", "CODIGO_AGENCIA", 10, ui::TextEdit::CharCase::Normal);
     dbeAgencia->setMaximumWidth(120);
@@ -181,11 +174,11 @@ QWidget *TF_Entidade2_Fornecedor::criaAbaInformacoes()
     dbeDigitoConta->setMaximumWidth(50);
     dbeLayout = edit(page, "dbeLayout", "ID_LAYOUT_ORDEM_COMPRA", 10, ui::TextEdit::CharCase::Normal);
     dbeLayout->setMaximumWidth(60);
-    b_layout = busca(page, "b_layout");
+    b_layout = registry::novoBotaoBusca(page, "b_layout");
     dbtLayout = nome(page, "dbtLayout", dsFornecedor, "LAYOUT_ORDEM_COMPRA");
     dbeTipo = edit(page, "dbeTipo", "CODIGO_TIPO_FORNECEDOR", 10, ui::TextEdit::CharCase::Normal);
     dbeTipo->setMaximumWidth(60);
-    b_Tipo = busca(page, "b_Tipo");
+    b_Tipo = registry::novoBotaoBusca(page, "b_Tipo");
     dbtTipo = nome(page, "dbtTipo", dsFornecedor, "DESCRICAO");
 
     rgFormaEnvioCotacao = radio(page, "rgFormaEnvioCotacao", dsFornecedor, "FORMA_ENVIO_COTACAO",
@@ -290,13 +283,13 @@ QWidget *TF_Entidade2_Fornecedor::criaAbaRecebimento()
     DBE_RecModeloArquivoFornecedor->setObjectName(QStringLiteral("DBE_RecModeloArquivoFornecedor"));
     DBE_RecModeloArquivoFornecedor->setDataSource(dsFornecedor, QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC"));
     DBE_RecModeloArquivoFornecedor->setMaximumWidth(80);
-    Btn_RecModeloArquivo = busca(page, "Btn_RecModeloArquivo");
+    Btn_RecModeloArquivo = registry::novoBotaoBusca(page, "Btn_RecModeloArquivo");
     dbtModeloArquivo = nome(page, "dbtModeloArquivo", dsFornecedor, "DESCRICAO_MODELO_ARQUIVO");
     DBE_RecModeloEtiquetaFornecedor = new ui::DBEdit(page);
     DBE_RecModeloEtiquetaFornecedor->setObjectName(QStringLiteral("DBE_RecModeloEtiquetaFornecedor"));
     DBE_RecModeloEtiquetaFornecedor->setDataSource(dsFornecedor, QStringLiteral("ID_LAYOUT_ETIQUETA_TERCEIROS"));
     DBE_RecModeloEtiquetaFornecedor->setMaximumWidth(80);
-    Btn_RecModeloEtiqueta = busca(page, "Btn_RecModeloEtiqueta");
+    Btn_RecModeloEtiqueta = registry::novoBotaoBusca(page, "Btn_RecModeloEtiqueta");
     dbtModeloEtiqueta = nome(page, "dbtModeloEtiqueta", dsFornecedor, "DESCRICAO_MODELO_ETIQUETA");
 
     auto *grid = new QGridLayout(page);
@@ -404,13 +397,13 @@ QWidget *TF_Entidade2_Fornecedor::criaAbaContabilidade()
     dbeContaContabil->setObjectName(QStringLiteral("dbeContaContabil"));
     dbeContaContabil->setDataSource(dsFornecedor, QStringLiteral("CONTA"));
     dbeContaContabil->setMaximumWidth(100);
-    sbPesquisaContaContabil = busca(page, "sbPesquisaContaContabil");
+    sbPesquisaContaContabil = registry::novoBotaoBusca(page, "sbPesquisaContaContabil");
     dbtDescricaoConta = nome(page, "dbtDescricaoConta", dsFornecedor, "DESCRICAO_CONTA");
     dbeHistorico = new ui::DBEdit(page);
     dbeHistorico->setObjectName(QStringLiteral("dbeHistorico"));
     dbeHistorico->setDataSource(dsFornecedor, QStringLiteral("CODIGO_HISTORICO"));
     dbeHistorico->setMaximumWidth(100);
-    PesquisaHistorico = busca(page, "PesquisaHistorico");
+    PesquisaHistorico = registry::novoBotaoBusca(page, "PesquisaHistorico");
     dbtDescricaoHistorico = nome(page, "dbtDescricaoHistorico", dsFornecedor, "DESCRICAO_HISTORICO");
     pnlListasContabilidade = new QWidget(page);
     pnlListasContabilidade->setObjectName(QStringLiteral("pnlListasContabilidade"));

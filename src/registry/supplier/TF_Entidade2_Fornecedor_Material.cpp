@@ -1,5 +1,7 @@
 #include "registry/supplier/TF_Entidade2_Fornecedor_Material.h"
 
+#include "registry/BotaoLista.h"
+
 #include "common/Comum.h"
 #include "framework/LookupField.h"
 #include "platform/core/Error.h"
@@ -69,7 +71,7 @@ TF_Entidade2_Fornecedor_Material::TF_Entidade2_Fornecedor_Material(QWidget *owne
     };
     dbeMaterial = caixa("dbeMaterial", "CODIGO_MATERIAL", 0);
     dbeMaterial->setMaximumWidth(110);
-    sbPesquisaMaterial = botaoBusca(area, "sbPesquisaMaterial");
+    sbPesquisaMaterial = registry::novoBotaoBusca(area, "sbPesquisaMaterial");
     lbDescricao = rotuloNome(area, "lbDescricao");
     dbeCtrlInterno = caixa("dbeCtrlInterno", "CODIGO_MATERIAL_FORNECEDOR", 40);
     dbeDescricao = caixa("dbeDescricao", "DESCRICAO", 40);
