@@ -143,6 +143,31 @@ private slots:
         QVERIFY(m_query->fieldByName(QStringLiteral("valor")).isNull());
     }
 
+    // Typing into an empty list starts a new record, which keeps what was
+    // typed from the first key on (the new record's own values do not
+    // overwrite the editor).
+    void typingIntoAnEmptyListStartsARecordWithTheWholeText()
+    {
+        m_query->close();
+        m_query->setSql(QStringLiteral("select * from kavra.teste_cadastro where id = 0"));
+        m_query->open();
+        QVERIFY(m_query->isEmpty());
+        m_nome->setFocus();
+        QTest::keyClicks(m_nome, QStringLiteral("Nova"));
+        QCOMPARE(m_query->state(), DataSetState::Insert);
+        QCOMPARE(m_nome->text(), QStringLiteral("Nova"));
+        m_valor->setFocus();
+        QCOMPARE(m_query->fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("Nova"));
+        QCOMPARE(m_exits, 1);
+        // A check box clicked on an empty list is kept checked the same way.
+        m_query->cancel();
+        QVERIFY(m_query->isEmpty());
+        QTest::mouseClick(m_ativo, Qt::LeftButton, {}, QPoint(8, m_ativo->height() / 2));
+        QCOMPARE(m_query->state(), DataSetState::Insert);
+        QVERIFY(m_ativo->isChecked());
+        QCOMPARE(m_query->fieldByName(QStringLiteral("ativo")).asString(), QStringLiteral("S"));
+    }
+
     void aSaveTakesTheTextBeingTyped()
     {
         m_nome->setFocus();

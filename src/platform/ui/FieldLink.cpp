@@ -41,8 +41,11 @@ void FieldLink::watch(Query *q)
     if (!q)
         return;
     q->attachEditor(this);
-    // Another record (or none): what was typed for the old one is dropped.
+    // Another record (or none): what was typed for the old one is dropped,
+    // unless the typing itself started the record (an empty list's first key).
     const auto recordChanged = [this] {
+        if (m_startingEdit)
+            return;
         m_dirty = false;
         refresh();
     };
@@ -104,10 +107,12 @@ void FieldLink::userChanged()
         return;
     // Dirty first, so that entering edit state does not show the old value again.
     m_dirty = true;
+    m_startingEdit = true;
     const bool editing = ui::guard([this] {
         if (!m_source || !m_source->edit())
             throw core::Abort();
     });
+    m_startingEdit = false;
     if (!editing) {
         // The record cannot take the value: show it again.
         m_dirty = false;

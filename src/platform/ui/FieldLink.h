@@ -63,6 +63,7 @@ private:
     QString m_fieldName;
     bool m_dirty = false;
     bool m_refreshing = false;
+    bool m_startingEdit = false; // the user's change is putting the record into edit
     QList<QMetaObject::Connection> m_connections;
 };
 

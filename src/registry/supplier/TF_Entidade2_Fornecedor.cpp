@@ -10,18 +10,14 @@
 #include "platform/ui/DBCheckBox.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBNumericEdit.h"
-#include "platform/ui/DataBinding.h"
 #include "platform/ui/ErrorGuard.h"
 #include "platform/ui/MessageService.h"
 #include "registry/detail/TEntidade.h"
 #include "registry/detail/TF_Entidade2_Detalhe.h"
 #include "registry/supplier/FornecedorStatements.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -45,66 +41,7 @@ TF_Entidade2_Detalhe &detalhe()
     return *F_Entidade2_Detalhe;
 }
 
-// A key or click that changes a data control.
-bool alteraValor(QObject *receiver, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonPress)
-        return true;
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
-        return true;
-    if (qobject_cast<QComboBox *>(receiver)
-        && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_Home
-            || key->key() == Qt::Key_End || key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown))
-        return true;
-    return !key->text().isEmpty() && key->text().at(0).isPrint() && !(key->modifiers() & Qt::ControlModifier);
-}
-
-// The data control an event reaches: the widget itself, or the radio group,
-// memo or drop-down it is part of.
-QWidget *controleDeDados(QObject *receiver)
-{
-    for (auto *w = qobject_cast<QWidget *>(receiver); w; w = w->parentWidget()) {
-        if (dynamic_cast<ui::DataBinding *>(w))
-            return w;
-        if (w->isWindow())
-            break;
-    }
-    return nullptr;
-}
-
 } // namespace
-
-// The supplier's record starts when the user first types into the empty
-// screen or chooses a value in it: the new record is made before the key or
-// click reaches the control, so the control keeps what the user gave it.
-class NovoFornecedorFilter : public QObject {
-public:
-    explicit NovoFornecedorFilter(TF_Entidade2_Fornecedor *form) : QObject(form), m_form(form) {}
-
-protected:
-    bool eventFilter(QObject *receiver, QEvent *event) override
-    {
-        db::Query *q = m_form->qryFornecedor;
-        if (!q->active() || !q->isEmpty() || q->state() != db::DataSetState::Browse || m_form->somenteLeitura()
-            || !m_form->dsFornecedor->enabled() || !alteraValor(receiver, event))
-            return false;
-        QWidget *controle = controleDeDados(receiver);
-        if (!controle || controle->window() != m_form || !controle->isEnabled())
-            return false;
-        if (auto *edit = qobject_cast<QLineEdit *>(controle); edit && edit->isReadOnly())
-            return false;
-        if (auto *binding = dynamic_cast<ui::DataBinding *>(controle); !binding || binding->dataSource() != m_form->dsFornecedor)
-            return false;
-        ui::guard([q] { q->append(); });
-        return false;
-    }
-
-private:
-    TF_Entidade2_Fornecedor *m_form;
-};
 
 TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget *owner, bool somenteLeitura)
     : TF_DetailGrid2(owner), m_somenteLeitura(somenteLeitura)
@@ -118,7 +55,6 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget *owner, bool somenteLei
     criaListasContabilidade(); // accounting lists
     TF_Entidade2_Fornecedor::retranslateUi();
     FormCreate();
-    qApp->installEventFilter(new NovoFornecedorFilter(this));
 }
 
 TF_Entidade2_Fornecedor::~TF_Entidade2_Fornecedor()
