@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <memory>
+
 TF_PesquisaGlobal *F_PesquisaGlobal = nullptr;
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *owner) : SearchDialog(owner)
@@ -107,4 +109,30 @@ void TF_PesquisaGlobal::retranslateUi()
     RadioButton2->setToolTip(tr("Considera o início do campo para executar a pesquisa"));
     RadioButton3->setText(tr("Finalizado por"));
     RadioButton3->setToolTip(tr("Considera o final do campo para executar a pesquisa"));
+}
+
+QVariant PesquisaGlobal(QWidget *owner, const QString &sql, int resultField, bool wordSearch,
+                        const QList<QPair<QString, QVariant>> &values, const QString &title)
+{
+    std::unique_ptr<TF_PesquisaGlobal> own;
+    TF_PesquisaGlobal *dialog = F_PesquisaGlobal;
+    if (!dialog) {
+        own = std::make_unique<TF_PesquisaGlobal>(owner);
+        dialog = own.get();
+    }
+    const QString previousTitle = dialog->windowTitle();
+    if (!title.isEmpty())
+        dialog->setWindowTitle(title);
+    struct RestoreTitle {
+        TF_PesquisaGlobal *dialog;
+        QString title;
+        ~RestoreTitle() { dialog->setWindowTitle(title); }
+    } restore{dialog, previousTitle};
+    dialog->Query->close();
+    dialog->Query->setSql(sql);
+    for (const auto &[name, value] : values)
+        dialog->Query->paramByName(name).setValue(value);
+    dialog->ResultField = resultField;
+    dialog->WordSearch = wordSearch;
+    return dialog->Open();
 }

@@ -44,3 +44,9 @@ protected:
 };
 
 extern TF_PesquisaGlobal *F_PesquisaGlobal;
+
+// Runs the pick list on a statement: the module's dialog, or one of owner's
+// own for this search when the module has none. Values are bound by name; a
+// title, when given, stands for this search only. Null when cancelled.
+QVariant PesquisaGlobal(QWidget *owner, const QString &sql, int resultField, bool wordSearch,
+                        const QList<QPair<QString, QVariant>> &values = {}, const QString &title = QString());

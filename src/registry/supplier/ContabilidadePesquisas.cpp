@@ -4,6 +4,7 @@
 #include "framework/TF_PesquisaGlobal2.h"
 #include "framework/TF_PesquisaGlobal5.h"
 #include "platform/db/Query.h"
+#include "registry/supplier/FornecedorStatements.h"
 
 #include <memory>
 
@@ -41,13 +42,7 @@ QString grupoDe(qlonglong empresa)
 
 QVariant pesquisaGlobal(QWidget *owner, const QString &sql, int resultado)
 {
-    std::unique_ptr<TF_PesquisaGlobal> proprio;
-    TF_PesquisaGlobal *d = dialogo(F_PesquisaGlobal, proprio, owner);
-    d->Query->close();
-    d->Query->setSql(sql);
-    d->ResultField = resultado;
-    d->WordSearch = true;
-    return d->Open();
+    return PesquisaGlobal(owner, sql, resultado, true);
 }
 
 QVariant pesquisaGlobal2(QWidget *owner, const QString &sql, int resultado, int campoPadrao, int operadorPadrao)
@@ -65,9 +60,7 @@ QVariant pesquisaGlobal5(QWidget *owner, const QString &sql, int resultado, int 
 
 QString alias(const QString &titulo)
 {
-    QString t = titulo;
-    t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + t + QLatin1Char('"');
+    return fornecedor::alias(titulo);
 }
 
 QString empresaComPlano()

@@ -2,17 +2,12 @@
 
 namespace registry::fornecedor {
 
-namespace {
-
-// A caption as a quoted column alias.
 QString alias(const QString &titulo)
 {
     QString t = titulo;
     t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + t + QLatin1Char('"');
 }
-
-} // namespace
 
 const QStringList &colunasGravadas()
 {

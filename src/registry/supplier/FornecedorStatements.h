@@ -6,6 +6,9 @@
 // The supplier screen's statements.
 namespace registry::fornecedor {
 
+// A caption as a quoted column alias.
+QString alias(const QString &titulo);
+
 // The stored columns of the supplier's record, in the order the insert writes them.
 const QStringList &colunasGravadas();
 

@@ -123,19 +123,10 @@ void FornecedorSubForm::avisaErroGravacao(const core::Error &erro, const QString
 QVariant FornecedorSubForm::pesquisa(const QString &sql, int resultado, bool palavra,
                                      std::initializer_list<std::pair<QString, QVariant>> valores)
 {
-    std::unique_ptr<TF_PesquisaGlobal> propria;
-    TF_PesquisaGlobal *dialogo = F_PesquisaGlobal;
-    if (!dialogo) {
-        propria = std::make_unique<TF_PesquisaGlobal>(this);
-        dialogo = propria.get();
-    }
-    dialogo->Query->close();
-    dialogo->Query->setSql(sql);
+    QList<QPair<QString, QVariant>> ligados;
     for (const auto &[nome, valor] : valores)
-        dialogo->Query->paramByName(nome).setValue(valor);
-    dialogo->ResultField = resultado;
-    dialogo->WordSearch = palavra;
-    return dialogo->Open();
+        ligados.append({nome, valor});
+    return PesquisaGlobal(this, sql, resultado, palavra, ligados);
 }
 
 QLabel *FornecedorSubForm::rotuloNome(QWidget *parent, const char *name)

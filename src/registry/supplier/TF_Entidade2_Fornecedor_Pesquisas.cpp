@@ -50,29 +50,7 @@ void TF_Entidade2_Fornecedor::ligaPesquisas()
 // The pick list with the statement: the value of its column resultado, null when cancelled.
 QVariant TF_Entidade2_Fornecedor::pesquisa(const QString &sql, int resultado, const QString &titulo)
 {
-    std::unique_ptr<TF_PesquisaGlobal> propria;
-    TF_PesquisaGlobal *dialogo = F_PesquisaGlobal;
-    if (!dialogo) {
-        propria = std::make_unique<TF_PesquisaGlobal>(this);
-        dialogo = propria.get();
-    }
-    const QString tituloAnterior = dialogo->windowTitle();
-    if (!titulo.isEmpty())
-        dialogo->setWindowTitle(titulo);
-    dialogo->Query->close();
-    dialogo->Query->sql().clear();
-    dialogo->Query->setSql(sql);
-    dialogo->ResultField = resultado;
-    dialogo->WordSearch = true;
-    QVariant valor;
-    try {
-        valor = dialogo->Open();
-    } catch (...) {
-        dialogo->setWindowTitle(tituloAnterior);
-        throw;
-    }
-    dialogo->setWindowTitle(tituloAnterior);
-    return valor;
+    return PesquisaGlobal(this, sql, resultado, true, {}, titulo);
 }
 
 namespace {
